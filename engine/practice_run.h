@@ -1,0 +1,52 @@
+// A practice run: start, fall and clock ticks, the key rule, stop and the end of the run.
+#pragma once
+
+#include "engine/letter_lanes.h"
+#include "engine/practice_screen.h"
+
+#include <cstdint>
+#include <string_view>
+
+constexpr int FALL_TIMER = 1;
+constexpr int CLOCK_TIMER = 2;
+constexpr std::uint32_t CLOCK_PERIOD_MS = 1000;
+
+struct PracticeState {
+    std::int32_t errors = 0;         // key-downs that hit no lane
+    std::int32_t typed = 0;          // every key-down counted in the run
+    std::int32_t missed = 0;         // letters that reached the bottom
+    std::int32_t elapsedSeconds = 0; // clock ticks since Start
+    std::int32_t running = 0;        // 1 while a run is active
+    std::int32_t totalSeconds = 0;   // minutes setting x 60
+    std::int32_t fallIntervalMs = 0; // fall timer period
+};
+
+// Lenient text to integer: leading white space, optional sign, decimal digits up to the
+// first other character; no digits give 0; saturates at the 32-bit limits.
+std::int32_t TextToInt(std::string_view text);
+
+class PracticeRun {
+public:
+    explicit PracticeRun(PracticeScreen& screen) : m_screen(screen) {}
+
+    void OnStart();
+    void OnTimer(int timerId);
+    void OnFallTick();
+    void OnClockTick();
+    void FinishPractice();
+    void OnKeyDown(int keyCode);
+    void OnStop();
+    void ResetDisplay();
+
+    void RandomizeLetters();
+    void ShowLetter(int lane);
+
+    const PracticeState& State() const { return m_state; }
+    const Letters& CurrentLetters() const { return m_letters; }
+
+private:
+    PracticeScreen& m_screen;
+    LetterRandom m_random;
+    Letters m_letters{};
+    PracticeState m_state;
+};
