@@ -1,0 +1,82 @@
+#include "engine/stats_text.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr const char* CRLF = "\r\n";
+constexpr const char* FRAME_TOP = "╔═════════════════╗";
+constexpr const char* FRAME_BOTTOM = "╚═════════════════╝";
+
+// printf into a string, in the C locale's number format.
+[[gnu::format(printf, 1, 2)]] std::string Printf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list measure;
+    va_copy(measure, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, args);
+    va_end(args);
+    return text;
+}
+
+// printf's %0.0f rounds exact halves to even (62.5 -> 62), but the texts round them away
+// from zero (62.5 -> 63). Rounding first leaves printf a whole number, printed exactly.
+double ShownAccuracy(const PracticeState& state) {
+    return std::round(AccuracyPercent(state.typed, state.errors));
+}
+
+} // namespace
+
+double AccuracyPercent(std::int32_t typed, std::int32_t errors) {
+    if (typed == 0) {
+        return 0.0;
+    }
+    const auto hits = static_cast<std::int32_t>(static_cast<std::uint32_t>(typed) -
+                                                static_cast<std::uint32_t>(errors));
+    const double quotient = static_cast<double>(hits) / static_cast<double>(typed);
+    return quotient * 100.0;
+}
+
+std::int32_t SpeedPerMinute(std::int32_t typed, std::int32_t seconds) {
+    if (seconds == 0) {
+        return 0;
+    }
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    const std::int64_t speed = static_cast<std::int64_t>(typed) * 60 / seconds;
+    return static_cast<std::int32_t>(speed > kMax ? kMax : speed < kMin ? kMin : speed);
+}
+
+StatTexts FormatLiveStats(const PracticeState& state) {
+    const std::int32_t seconds = state.elapsedSeconds;
+    return {
+        Printf("时间：%d分%d秒", seconds / 60, seconds % 60),
+        Printf("打字数：%d个", state.typed),
+        Printf("错误数：%d个", state.errors),
+        Printf("漏打数：%d个", state.missed),
+        Printf("正确率：%0.0f%%", ShownAccuracy(state)),
+        Printf("速度：%d个/分", SpeedPerMinute(state.typed, seconds)),
+    };
+}
+
+std::string FormatReport(const PracticeState& state) {
+    const std::int32_t seconds = state.elapsedSeconds;
+    std::string report = FRAME_TOP;
+    report += CRLF;
+    report +=
+        Printf("║ 时间：%02d分%02d秒 ║ 打字数： %03d个 ║", seconds / 60, seconds % 60, state.typed);
+    report += CRLF;
+    report += Printf("║ 错误数： %03d个 ║ 漏打数： %03d个 ║", state.errors, state.missed);
+    report += CRLF;
+    report += Printf("║ 正确率： %0.0f%%  ║ 速度：%03d个/分 ║", ShownAccuracy(state),
+                     SpeedPerMinute(state.typed, seconds));
+    report += CRLF;
+    report += FRAME_BOTTOM;
+    return report;
+}
