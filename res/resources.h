@@ -1,0 +1,15 @@
+// The program's images, icon and strings, found by their resource ids (ui/resource.h).
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+// IDB_BACKGROUND, IDB_LETTER_A + code - 1, IDB_START, IDB_STOP, IDB_EXIT; a null image otherwise.
+QImage LoadResourceBitmap(int id);
+
+// IDR_MAINFRAME with its 32 x 32 and 16 x 16 images; a null icon otherwise.
+QIcon LoadResourceIcon(int id);
+
+// IDS_ABOUTBOX; empty for an id without a string.
+QString LoadResourceString(int id);

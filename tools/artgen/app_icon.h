@@ -1,0 +1,12 @@
+// The program's icon: a green key cap carrying a T.
+#pragma once
+
+#include "tools/artgen/ico_file.h"
+
+#include <QImage>
+
+// Full colour with soft edges, for the desktop's hicolor theme.
+QImage DrawIconColour(int size);
+
+// Hard edges in the standard 16 colours, for the .ico.
+IconImage DrawIconPalette(int size);

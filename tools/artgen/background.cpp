@@ -1,0 +1,163 @@
+#include "tools/artgen/background.h"
+
+#include "tools/artgen/art_style.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// xorshift32: the landscape is the same on every run and every platform's C library.
+class Random {
+public:
+    explicit Random(std::uint32_t seed) : m_state(seed) {}
+    qreal uniform(qreal low, qreal high) {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return low + (high - low) * (m_state / 4294967296.0);
+    }
+
+private:
+    std::uint32_t m_state;
+};
+
+constexpr int W = art::kBackgroundWidth;
+constexpr int H = art::kBackgroundHeight;
+
+void DrawSky(QPainter& p) {
+    QLinearGradient sky(0, 0, 0, art::kMeadowTop);
+    sky.setColorAt(0, QColor(196, 230, 184));
+    sky.setColorAt(1, QColor(228, 244, 218));
+    p.fillRect(0, 0, W, H, sky);
+}
+
+// A soft white puff: opaque in the middle, fading to nothing at its rim.
+void DrawPuff(QPainter& p, QPointF centre, qreal radius, qreal squash) {
+    QRadialGradient glow(centre, radius);
+    glow.setColorAt(0, QColor(255, 255, 255, 255));
+    glow.setColorAt(0.55, QColor(253, 255, 252, 240));
+    glow.setColorAt(1, QColor(250, 254, 248, 0));
+    p.save();
+    p.translate(centre);
+    p.scale(1, squash);
+    p.translate(-centre);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, radius, radius);
+    p.restore();
+}
+
+void DrawClouds(QPainter& p, Random& random) {
+    for (qreal x = -20; x < W + 40; x += random.uniform(50, 80))
+        DrawPuff(p, {x, random.uniform(-6, 26)}, random.uniform(34, 58), 0.62);
+    for (qreal y = 20; y < art::kCloudColumnBright; y += random.uniform(36, 56))
+        DrawPuff(p, {random.uniform(680, 760), y}, random.uniform(60, 90), 0.8);
+    // Down from the middle the cloud right of the panel is nearly white: the controls stand here.
+    for (qreal y = art::kCloudColumnBright; y < art::kMeadowTop + 10; y += 24)
+        DrawPuff(p, {random.uniform(700, 716), y}, random.uniform(110, 124), 0.9);
+}
+
+QPainterPath MeadowShape() {
+    QPainterPath path;
+    path.moveTo(0, H);
+    for (int x = 0; x <= W; x += 3) {
+        const qreal y = art::kMeadowTop + 3 * std::sin(x / 71.0) + 2 * std::sin(x / 23.0 + 1);
+        path.lineTo(x, y);
+    }
+    path.lineTo(W, H);
+    path.closeSubpath();
+    return path;
+}
+
+void DrawMeadow(QPainter& p) {
+    QLinearGradient grass(0, art::kMeadowTop - 5, 0, H);
+    grass.setColorAt(0, QColor(150, 208, 92));
+    grass.setColorAt(1, QColor(86, 160, 52));
+    p.setPen(Qt::NoPen);
+    p.setBrush(grass);
+    p.drawPath(MeadowShape());
+}
+
+// A tapering, slightly bent blade standing on (x, base).
+void DrawBlade(QPainter& p, qreal x, qreal base, qreal height, qreal bend, const QColor& colour) {
+    QPainterPath blade;
+    blade.moveTo(x - 1.4, base);
+    blade.quadTo(x - 0.6 + bend * 0.3, base - height * 0.6, x + bend, base - height);
+    blade.quadTo(x + 0.6 + bend * 0.3, base - height * 0.6, x + 1.4, base);
+    blade.closeSubpath();
+    p.setBrush(colour);
+    p.drawPath(blade);
+}
+
+void DrawGrass(QPainter& p, Random& random) {
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 420; ++i) {
+        const qreal x = random.uniform(430, W + 4);
+        const qreal base = random.uniform(art::kMeadowTop + 8, H + 4);
+        const qreal lift = (x - 430) / (W - 430); // blades grow taller towards the corner
+        const qreal height = random.uniform(6, 14 + 16 * lift);
+        const int shade = int(random.uniform(0, 60));
+        DrawBlade(p, x, base, height, random.uniform(-5, 5),
+                  QColor(60 + shade, 136 + shade, 40 + shade / 2));
+    }
+}
+
+void DrawLeaves(QPainter& p, Random& random) {
+    for (int i = 0; i < 46; ++i) {
+        const QPointF at(random.uniform(4, 230), random.uniform(art::kMeadowTop + 4, H - 2));
+        const qreal length = random.uniform(7, 13);
+        p.save();
+        p.translate(at);
+        p.rotate(random.uniform(-70, 70));
+        QPainterPath leaf;
+        leaf.moveTo(-length / 2, 0);
+        leaf.quadTo(0, -length * 0.36, length / 2, 0);
+        leaf.quadTo(0, length * 0.36, -length / 2, 0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(196, 236, 160));
+        p.drawPath(leaf);
+        p.setPen(QPen(QColor(150, 204, 112), 0.8));
+        p.drawLine(QPointF(-length / 2, 0), QPointF(length / 2 - 1, 0));
+        p.restore();
+    }
+}
+
+void DrawPanel(QPainter& p) {
+    const QRect frame = art::kPanelFrame;
+    // Rings outside the frame, fainter the further out.
+    constexpr int kShadowAlpha[] = {70, 46, 28, 15, 7};
+    for (int d = int(std::size(kShadowAlpha)); d >= 1; --d) {
+        const QColor shadow(40, 64, 36, kShadowAlpha[d - 1]);
+        const QRect ring = frame.adjusted(-d, -d, d, d);
+        p.fillRect(ring.left(), ring.top(), ring.width(), 1, shadow);
+        p.fillRect(ring.left(), ring.bottom(), ring.width(), 1, shadow);
+        p.fillRect(ring.left(), ring.top() + 1, 1, ring.height() - 2, shadow);
+        p.fillRect(ring.right(), ring.top() + 1, 1, ring.height() - 2, shadow);
+    }
+    p.fillRect(frame, art::kPanelFrameColour);
+    p.fillRect(frame.adjusted(1, 1, -1, -1), art::kPanelInterior);
+}
+
+} // namespace
+
+QImage DrawBackground() {
+    QImage image(W, H, QImage::Format_RGB32);
+    Random random(art::kLandscapeSeed);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawSky(p);
+    DrawClouds(p, random);
+    DrawMeadow(p);
+    DrawLeaves(p, random);
+    DrawGrass(p, random);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    DrawPanel(p);
+    p.fillRect(0, 0, W, 1, art::kTopLine);
+    p.fillRect(0, 0, 1, art::kLeftLineBottom + 1, art::kLeftLine);
+    return image;
+}
