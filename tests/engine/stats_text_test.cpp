@@ -1,0 +1,111 @@
+#include "engine/stats_text.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace {
+
+PracticeState Counts(std::int32_t typed, std::int32_t errors, std::int32_t missed,
+                     std::int32_t seconds) {
+    PracticeState state;
+    state.typed = typed;
+    state.errors = errors;
+    state.missed = missed;
+    state.elapsedSeconds = seconds;
+    state.totalSeconds = seconds;
+    return state;
+}
+
+std::string Line(const std::string& report, int index) {
+    std::size_t begin = 0;
+    for (int i = 0; i < index; ++i) {
+        begin = report.find("\r\n", begin) + 2;
+    }
+    return report.substr(begin, report.find("\r\n", begin) - begin);
+}
+
+TEST(LiveStats, FirstTickWithoutKeys) {
+    const StatTexts texts = FormatLiveStats(Counts(0, 0, 0, 1));
+    EXPECT_EQ(texts.timeText, "时间：0分1秒");
+    EXPECT_EQ(texts.typedText, "打字数：0个");
+    EXPECT_EQ(texts.errorsText, "错误数：0个");
+    EXPECT_EQ(texts.missedText, "漏打数：0个");
+    EXPECT_EQ(texts.accuracyText, "正确率：0%");
+    EXPECT_EQ(texts.speedText, "速度：0个/分");
+}
+
+TEST(LiveStats, TimeIsUnpaddedMinutesAndSeconds) {
+    EXPECT_EQ(FormatLiveStats(Counts(0, 0, 0, 61)).timeText, "时间：1分1秒");
+    EXPECT_EQ(FormatLiveStats(Counts(0, 0, 0, 5400)).timeText, "时间：90分0秒");
+}
+
+TEST(LiveStats, CountsAndSpeed) {
+    const StatTexts texts = FormatLiveStats(Counts(1234, 56, 10000, 8));
+    EXPECT_EQ(texts.typedText, "打字数：1234个");
+    EXPECT_EQ(texts.errorsText, "错误数：56个");
+    EXPECT_EQ(texts.missedText, "漏打数：10000个");
+    EXPECT_EQ(texts.speedText, "速度：9255个/分");
+    EXPECT_EQ(FormatLiveStats(Counts(7, 0, 0, 8)).speedText, "速度：52个/分");
+}
+
+TEST(LiveStats, AccuracyIsAWholePercentWithHalvesRoundedUp) {
+    const struct {
+        std::int32_t typed;
+        std::int32_t errors;
+        const char* text;
+    } cases[] = {
+        {3, 1, "正确率：67%"},   {3, 0, "正确率：100%"}, {5, 5, "正确率：0%"},
+        {40, 17, "正确率：57%"}, // 0.575 x 100 lands just below 57.5
+        {8, 3, "正确率：63%"},   {8, 1, "正确率：88%"},  {0, 0, "正确率：0%"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatLiveStats(Counts(c.typed, c.errors, 0, 1)).accuracyText, c.text)
+            << c.typed << " typed, " << c.errors << " errors";
+    }
+}
+
+TEST(AccuracyPercent, DividesBeforeScaling) {
+    EXPECT_LT(AccuracyPercent(40, 17), 57.5);
+    EXPECT_EQ(AccuracyPercent(8, 3), 62.5);
+    EXPECT_EQ(AccuracyPercent(0, 0), 0.0);
+}
+
+TEST(SpeedPerMinute, TruncatesAndNeverOverflows) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t typed;
+        std::int32_t seconds;
+        std::int32_t speed;
+    } cases[] = {
+        {7, 8, 52},      {150, 180, 50},
+        {5, 0, 0},       {40000000, 60, 40000000}, // typed x 60 is beyond 32 bits
+        {kMax, 1, kMax},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SpeedPerMinute(c.typed, c.seconds), c.speed) << c.typed << " in " << c.seconds;
+    }
+}
+
+TEST(Report, FramedFiveLinesJoinedByCrLf) {
+    EXPECT_EQ(FormatReport(Counts(150, 12, 7, 180)), "╔═════════════════╗\r\n"
+                                                     "║ 时间：03分00秒 ║ 打字数： 150个 ║\r\n"
+                                                     "║ 错误数： 012个 ║ 漏打数： 007个 ║\r\n"
+                                                     "║ 正确率： 92%  ║ 速度：050个/分 ║\r\n"
+                                                     "╚═════════════════╝");
+}
+
+TEST(Report, LongValuesArePrintedInFull) {
+    const std::string report = FormatReport(Counts(1234, 1000, 10000, 120 * 60));
+    EXPECT_EQ(Line(report, 1), "║ 时间：120分00秒 ║ 打字数： 1234个 ║");
+    EXPECT_EQ(Line(report, 2), "║ 错误数： 1000个 ║ 漏打数： 10000个 ║");
+    EXPECT_EQ(Line(report, 3), "║ 正确率： 19%  ║ 速度：010个/分 ║");
+}
+
+TEST(Report, EdgeFigures) {
+    EXPECT_EQ(Line(FormatReport(Counts(0, 0, 0, 0)), 3), "║ 正确率： 0%  ║ 速度：000个/分 ║");
+    EXPECT_EQ(Line(FormatReport(Counts(8, 3, 0, 60)), 3), "║ 正确率： 63%  ║ 速度：008个/分 ║");
+    EXPECT_EQ(Line(FormatReport(Counts(8, 0, 0, 60)), 3), "║ 正确率： 100%  ║ 速度：008个/分 ║");
+}
+
+} // namespace
