@@ -1,0 +1,10 @@
+// The About box: the program's icon, product line and contact address, and one OK button.
+#pragma once
+
+#include <QDialog>
+
+class CAboutDlg : public QDialog {
+public:
+    // owner: the window that stays blocked while the box runs.
+    explicit CAboutDlg(QWidget* owner = nullptr);
+};
