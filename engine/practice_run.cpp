@@ -2,6 +2,7 @@
 
 #include "engine/stats_text.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -49,7 +50,7 @@ std::int32_t TextToInt(std::string_view text) {
         }
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
-    return static_cast<std::int32_t>(value > kMax ? kMax : value < kMin ? kMin : value);
+    return static_cast<std::int32_t>(std::clamp(value, kMin, kMax));
 }
 
 void PracticeRun::OnStart() {

@@ -1,5 +1,6 @@
 #include "engine/stats_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -50,7 +51,7 @@ std::int32_t SpeedPerMinute(std::int32_t typed, std::int32_t seconds) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
     const std::int64_t speed = static_cast<std::int64_t>(typed) * 60 / seconds;
-    return static_cast<std::int32_t>(speed > kMax ? kMax : speed < kMin ? kMin : speed);
+    return static_cast<std::int32_t>(std::clamp(speed, kMin, kMax));
 }
 
 StatTexts FormatLiveStats(const PracticeState& state) {
