@@ -12,7 +12,7 @@ constexpr const char* CRLF = "\r\n";
 constexpr const char* FRAME_TOP = "╔═════════════════╗";
 constexpr const char* FRAME_BOTTOM = "╚═════════════════╝";
 
-// printf into a string, in the C locale's number format.
+// printf into a string. None of the formats used here depends on the locale.
 [[gnu::format(printf, 1, 2)]] std::string Printf(const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -38,6 +38,7 @@ double AccuracyPercent(std::int32_t typed, std::int32_t errors) {
     if (typed == 0) {
         return 0.0;
     }
+    // typed - errors in wrapping 32-bit arithmetic, free of overflow traps.
     const auto hits = static_cast<std::int32_t>(static_cast<std::uint32_t>(typed) -
                                                 static_cast<std::uint32_t>(errors));
     const double quotient = static_cast<double>(hits) / static_cast<double>(typed);
