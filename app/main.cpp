@@ -1,0 +1,7 @@
+#include "app/practice_app.h"
+
+int main(int argc, char* argv[]) {
+    CPracticeApp app(argc, argv);
+    app.InitInstance();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#include "ui/image_button.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+CImageButton::CImageButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CImageButton::SetImage(const QPixmap& image) {
+    m_image = image;
+    update();
+}
+
+void CImageButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // Centred with truncating halves; a pressed button's image moves one pixel down-right.
+    const int shift = isDown() ? 1 : 0;
+    const int x = (width() - m_image.width()) / 2 + shift;
+    const int y = (height() - m_image.height()) / 2 + shift;
+    painter.drawPixmap(x, y, m_image);
+    if (hasFocus()) {
+        QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+void CImageButton::keyPressEvent(QKeyEvent* event) {
+    const bool plain = event->modifiers() == Qt::NoModifier ||
+                       (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}

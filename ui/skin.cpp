@@ -1,0 +1,94 @@
+#include "ui/skin.h"
+
+#include <QApplication>
+
+namespace {
+
+// Greens of the artwork: the buttons' olive frame and gradient, the panel's pale interior.
+constexpr char SKIN_STYLE[] = R"(
+QDialog, QMessageBox {
+    background: #f5faf4;
+}
+QLabel {
+    background: transparent;
+    color: #1f3312;
+}
+QLineEdit {
+    background: #ffffff;
+    color: #000000;
+    border: 1px solid #7d9c48;
+    padding: 0px 1px;
+    selection-background-color: #97ba43;
+    selection-color: #ffffff;
+}
+QLineEdit:focus {
+    border-color: #3f6a14;
+}
+QPushButton {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f2f7e9, stop:1 #b6d569);
+    border: 1px solid #97ba43;
+    border-radius: 2px;
+    color: #1f3312;
+    min-width: 64px;
+    padding: 3px 10px;
+}
+QPushButton:hover {
+    border-color: #6f9a2a;
+}
+QPushButton:pressed {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b6d569, stop:1 #e4f0cf);
+}
+QPushButton:focus {
+    border-color: #3f6a14;
+}
+#caption {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #c9e39a, stop:1 #8fb84a);
+    border-bottom: 1px solid #6f9a2a;
+}
+#captionText {
+    color: #15280a;
+}
+#caption QToolButton {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f2f7e9, stop:1 #b6d569);
+    border: 1px solid #6f9a2a;
+    border-radius: 3px;
+    color: #15280a;
+    font-weight: bold;
+}
+#caption QToolButton:hover {
+    background: #f2f7e9;
+}
+#caption QToolButton#captionClose:hover {
+    background: #e8a27c;
+}
+QMenu {
+    background: #f7fbf2;
+    border: 1px solid #7d9c48;
+    color: #1f3312;
+}
+QMenu::item {
+    padding: 3px 24px 3px 20px;
+}
+QMenu::item:selected {
+    background: #cfe5a0;
+}
+QMenu::separator {
+    height: 1px;
+    background: #b6d569;
+    margin: 3px 6px;
+}
+)";
+
+} // namespace
+
+bool SkinH_Attach() {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) {
+        return false;
+    }
+    const QString style = QString::fromUtf8(SKIN_STYLE);
+    if (app->styleSheet() != style) {
+        app->setStyleSheet(style);
+    }
+    return true;
+}

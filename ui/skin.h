@@ -1,0 +1,6 @@
+// The program's skin: colours and borders that suit the spring artwork, for every window
+// of the program. The main window draws its own caption bar (ui/caption_bar.h) in it.
+#pragma once
+
+// Restyles the whole application; later calls change nothing. Returns true once styled.
+bool SkinH_Attach();
