@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class CAboutDlg : public QDialog {
+    Q_OBJECT
 public:
     // owner: the window that stays blocked while the box runs.
     explicit CAboutDlg(QWidget* owner = nullptr);
