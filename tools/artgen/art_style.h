@@ -37,6 +37,7 @@ inline constexpr QColor kButtonBottom{182, 213, 105};
 inline constexpr QColor kCaptionInk{24, 46, 16};
 inline constexpr int kCaptionPixels = 12;
 inline constexpr int kCaptionGap = 10;
+inline constexpr double kCaptionWeight = 1.5; // darkens the hinted strokes
 
 // Hicolor sizes of the desktop icon.
 inline constexpr int kHicolorSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};

@@ -66,7 +66,8 @@ QPainterPath MeadowShape() {
     QPainterPath path;
     path.moveTo(0, H);
     for (int x = 0; x <= W; x += 3) {
-        const qreal y = art::kMeadowTop + 3 * std::sin(x / 71.0) + 2 * std::sin(x / 23.0 + 1);
+        const qreal y =
+            art::kMeadowTop + 2 + 2.5 * std::sin(x / 71.0) + 1.5 * std::sin(x / 23.0 + 1);
         path.lineTo(x, y);
     }
     path.lineTo(W, H);

@@ -2,8 +2,7 @@
 
 #include "tools/artgen/art_style.h"
 
-#include <QPainter>
-#include <QPainterPath>
+#include <algorithm>
 
 namespace {
 
@@ -48,16 +47,18 @@ QImage DrawButton(const QRawFont& font, const QString& caption) {
     const int top = (art::kButtonHeight - cell) / 2;
     const QList<quint32> glyphs = font.glyphIndexesForString(caption);
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const QPainterPath outline = font.pathForGlyph(glyphs[i]);
-        // Em square of the caption font: ascent above the baseline, descent below.
-        const qreal em = font.ascent() + font.descent();
-        const qreal scale = cell / em;
-        const QTransform place(scale, 0, 0, scale, left + i * (cell + art::kCaptionGap),
-                               top + font.ascent() * scale);
-        painter.fillPath(place.map(outline), art::kCaptionInk);
+        const QImage coverage = font.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing);
+        const int x0 = left + int(i) * (cell + art::kCaptionGap) + (cell - coverage.width()) / 2;
+        const int y0 = top + (cell - coverage.height()) / 2;
+        for (int y = 0; y < coverage.height(); ++y) {
+            const uchar* line = coverage.constScanLine(y);
+            for (int x = 0; x < coverage.width(); ++x) {
+                const qreal ink = std::min(1.0, line[x] / 255.0 * art::kCaptionWeight);
+                const QColor under = image.pixelColor(x0 + x, y0 + y);
+                image.setPixelColor(x0 + x, y0 + y, Mix(under, art::kCaptionInk, ink));
+            }
+        }
     }
     return image;
 }

@@ -32,6 +32,9 @@ const Ink& InkOf(char letter) {
     });
 }
 
+// The bottom colour is reached above the foot, so the lowest rows show it pure.
+constexpr qreal kFullShade = 0.85;
+
 } // namespace
 
 QImage DrawLetter(const QRawFont& font, char letter) {
@@ -55,7 +58,7 @@ QImage DrawLetter(const QRawFont& font, char letter) {
     const Ink& ink = InkOf(letter);
     QLinearGradient shade(0, top, 0, size);
     shade.setColorAt(0, ink.top);
-    shade.setColorAt(1, ink.bottom);
+    shade.setColorAt(kFullShade, ink.bottom);
     painter.fillPath(place.map(outline), shade);
     return image;
 }

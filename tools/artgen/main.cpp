@@ -54,8 +54,8 @@ bool WritePng(const QString& path, QImage image) {
     return true;
 }
 
-QRawFont LoadFont(const char* path, qreal pixels) {
-    QRawFont font(QString::fromLatin1(path), pixels, QFont::PreferNoHinting);
+QRawFont LoadFont(const char* path, qreal pixels, QFont::HintingPreference hinting) {
+    QRawFont font(QString::fromLatin1(path), pixels, hinting);
     if (!font.isValid())
         std::fprintf(stderr, "cannot load font %s\n", path);
     return font;
@@ -92,8 +92,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(args[1]);
-    const QRawFont sans = LoadFont(art::kSansBoldFont, 100);
-    const QRawFont caption = LoadFont(art::kCaptionFont, art::kCaptionPixels);
+    const QRawFont sans = LoadFont(art::kSansBoldFont, 100, QFont::PreferNoHinting);
+    const QRawFont caption =
+        LoadFont(art::kCaptionFont, art::kCaptionPixels, QFont::PreferFullHinting);
     if (!sans.isValid() || !caption.isValid())
         return 1;
 

@@ -1,0 +1,71 @@
+// Looking the artwork and strings up by resource id, as the window does.
+#include "res/resources.h"
+#include "res/version_info.h"
+#include "ui/resource.h"
+
+#include <gtest/gtest.h>
+#include <string_view>
+
+namespace {
+
+TEST(ResourceLookup, BitmapsByIdHaveTheirSizesAndNoTransparency) {
+    struct Case {
+        int id;
+        QSize size;
+    };
+    std::vector<Case> cases{{IDB_BACKGROUND, {771, 574}},
+                            {IDB_START, {76, 23}},
+                            {IDB_STOP, {76, 23}},
+                            {IDB_EXIT, {76, 23}}};
+    for (int code = 1; code <= 26; ++code)
+        cases.push_back({IDB_LETTER_A + code - 1, {24, 24}});
+    for (const Case& c : cases) {
+        const QImage image = LoadResourceBitmap(c.id);
+        EXPECT_EQ(image.size(), c.size) << c.id;
+        EXPECT_FALSE(image.hasAlphaChannel()) << c.id;
+    }
+    // The fourth byte 0 must not turn the panel transparent.
+    EXPECT_EQ(LoadResourceBitmap(IDB_BACKGROUND).pixel(300, 200), qRgb(245, 250, 244));
+    EXPECT_NE(LoadResourceBitmap(IDB_START), LoadResourceBitmap(IDB_STOP));
+    EXPECT_NE(LoadResourceBitmap(IDB_LETTER_A), LoadResourceBitmap(IDB_LETTER_A + 1));
+}
+
+TEST(ResourceLookup, UnknownIdsGiveNothing) {
+    for (int id : {0, 131, 158, IDB_EXIT + 1, IDR_MAINFRAME, IDS_ABOUTBOX})
+        EXPECT_TRUE(LoadResourceBitmap(id).isNull()) << id;
+    EXPECT_TRUE(LoadResourceIcon(IDB_BACKGROUND).isNull());
+    EXPECT_TRUE(LoadResourceString(IDS_ABOUTBOX + 1).isEmpty());
+    EXPECT_TRUE(LoadResourceString(IDR_MAINFRAME).isEmpty());
+}
+
+TEST(ResourceLookup, IconHasBothSizes) {
+    const QIcon icon = LoadResourceIcon(IDR_MAINFRAME);
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+}
+
+TEST(ResourceLookup, AboutEntryText) {
+    EXPECT_EQ(LoadResourceString(IDS_ABOUTBOX), QString::fromUtf8("关于 Tapvale(&A)..."));
+}
+
+TEST(VersionInfo, ValuesOfTheVersionBlock) {
+    EXPECT_EQ(version_info::kFileVersion, (std::array<unsigned, 4>{1, 0, 0, 1}));
+    EXPECT_EQ(version_info::kProductVersion, version_info::kFileVersion);
+    const std::pair<std::string_view, std::string_view> expected[] = {
+        {"FileDescription", "Tapvale Microsoft 基础类应用程序"},
+        {"FileVersion", "1, 0, 0, 1"},
+        {"InternalName", "Tapvale"},
+        {"OriginalFilename", "Tapvale.EXE"},
+        {"ProductName", "Tapvale 应用程序"},
+        {"ProductVersion", "1, 0, 0, 1"},
+    };
+    ASSERT_EQ(std::size(version_info::kStringFileInfo), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(version_info::kStringFileInfo[i].key, expected[i].first);
+        EXPECT_EQ(version_info::kStringFileInfo[i].value, expected[i].second);
+    }
+}
+
+} // namespace
