@@ -31,17 +31,18 @@ constexpr int H = art::kBackgroundHeight;
 
 void DrawSky(QPainter& p) {
     QLinearGradient sky(0, 0, 0, art::kMeadowTop);
-    sky.setColorAt(0, QColor(196, 230, 184));
-    sky.setColorAt(1, QColor(228, 244, 218));
+    sky.setColorAt(0, QColor(176, 220, 160));
+    sky.setColorAt(0.45, QColor(206, 236, 194));
+    sky.setColorAt(1, QColor(230, 245, 220));
     p.fillRect(0, 0, W, H, sky);
 }
 
-// A soft white puff: opaque in the middle, fading to nothing at its rim.
-void DrawPuff(QPainter& p, QPointF centre, qreal radius, qreal squash) {
+// A soft puff of cloud: opaque in the middle, fading to nothing at its rim.
+void DrawPuff(QPainter& p, QPointF centre, qreal radius, qreal squash, const QColor& colour) {
     QRadialGradient glow(centre, radius);
-    glow.setColorAt(0, QColor(255, 255, 255, 255));
-    glow.setColorAt(0.55, QColor(253, 255, 252, 240));
-    glow.setColorAt(1, QColor(250, 254, 248, 0));
+    glow.setColorAt(0, colour);
+    glow.setColorAt(0.55, QColor(colour.red(), colour.green(), colour.blue(), 236));
+    glow.setColorAt(1, QColor(colour.red(), colour.green(), colour.blue(), 0));
     p.save();
     p.translate(centre);
     p.scale(1, squash);
@@ -52,14 +53,20 @@ void DrawPuff(QPainter& p, QPointF centre, qreal radius, qreal squash) {
     p.restore();
 }
 
+// A white puff over a faint grey-green one a little lower, which gives the cloud its belly.
+void DrawShadedPuff(QPainter& p, QPointF centre, qreal radius, qreal squash) {
+    DrawPuff(p, centre + QPointF(0, radius * 0.22), radius * 0.96, squash, QColor(218, 234, 212));
+    DrawPuff(p, centre, radius, squash, Qt::white);
+}
+
 void DrawClouds(QPainter& p, Random& random) {
     for (qreal x = -20; x < W + 40; x += random.uniform(50, 80))
-        DrawPuff(p, {x, random.uniform(-6, 26)}, random.uniform(34, 58), 0.62);
+        DrawShadedPuff(p, {x, random.uniform(-6, 26)}, random.uniform(34, 58), 0.62);
     for (qreal y = 20; y < art::kCloudColumnBright; y += random.uniform(36, 56))
-        DrawPuff(p, {random.uniform(680, 760), y}, random.uniform(60, 90), 0.8);
+        DrawShadedPuff(p, {random.uniform(680, 760), y}, random.uniform(60, 90), 0.8);
     // Down from the middle the cloud right of the panel is nearly white: the controls stand here.
     for (qreal y = art::kCloudColumnBright; y < art::kMeadowTop + 10; y += 24)
-        DrawPuff(p, {random.uniform(700, 716), y}, random.uniform(110, 124), 0.9);
+        DrawPuff(p, {random.uniform(700, 716), y}, random.uniform(110, 124), 0.9, Qt::white);
 }
 
 QPainterPath MeadowShape() {
@@ -98,7 +105,7 @@ void DrawBlade(QPainter& p, qreal x, qreal base, qreal height, qreal bend, const
 void DrawGrass(QPainter& p, Random& random) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 420; ++i) {
-        const qreal x = random.uniform(430, W + 4);
+        const qreal x = 430 + (W + 4 - 430) * std::sqrt(random.uniform(0, 1)); // thicker rightwards
         const qreal base = random.uniform(art::kMeadowTop + 8, H + 4);
         const qreal lift = (x - 430) / (W - 430); // blades grow taller towards the corner
         const qreal height = random.uniform(6, 14 + 16 * lift);
@@ -111,7 +118,7 @@ void DrawGrass(QPainter& p, Random& random) {
 void DrawLeaves(QPainter& p, Random& random) {
     for (int i = 0; i < 46; ++i) {
         const QPointF at(random.uniform(4, 230), random.uniform(art::kMeadowTop + 4, H - 2));
-        const qreal length = random.uniform(7, 13);
+        const qreal length = random.uniform(6, 12);
         p.save();
         p.translate(at);
         p.rotate(random.uniform(-70, 70));
@@ -120,9 +127,9 @@ void DrawLeaves(QPainter& p, Random& random) {
         leaf.quadTo(0, -length * 0.36, length / 2, 0);
         leaf.quadTo(0, length * 0.36, -length / 2, 0);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(196, 236, 160));
+        p.setBrush(QColor(178, 228, 128));
         p.drawPath(leaf);
-        p.setPen(QPen(QColor(150, 204, 112), 0.8));
+        p.setPen(QPen(QColor(120, 184, 80), 0.8));
         p.drawLine(QPointF(-length / 2, 0), QPointF(length / 2 - 1, 0));
         p.restore();
     }
