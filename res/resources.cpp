@@ -51,9 +51,7 @@ const Entry<Value>* Find(const Entry<Value> (&table)[N], int id) {
 
 QImage LoadResourceBitmap(int id) {
     const auto* entry = Find(kBitmaps, id);
-    // The files hold no alpha: their fourth byte is 0, which must not read as transparent.
-    return entry ? QImage(QString::fromLatin1(entry->value)).convertToFormat(QImage::Format_RGB32)
-                 : QImage();
+    return entry ? QImage(QString::fromLatin1(entry->value)) : QImage();
 }
 
 QIcon LoadResourceIcon(int id) {
