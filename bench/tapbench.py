@@ -1,0 +1,265 @@
+"""Measures Tapvale's start-up, key latency, clock accuracy, CPU and memory under a private
+Xvfb, side by side with Klavaro, KTouch and TuxType, and prints each figure with its target.
+
+    tapbench.py --exe build-bench/Tapvale --res res [--quick] [--markdown FILE]"""
+
+import argparse
+import datetime
+import os
+import platform
+import sys
+import time
+
+import clock
+import latency
+import memory
+import procstat
+import programs
+from report import Report, median, percentile
+from startup import StartupRun
+from tapvale_window import TapvaleWindow
+from xserver import Xvfb
+from xwatch import XWatch
+
+# Targets.
+STARTUP_MS = 80.0
+STARTUP_VS_KLAVARO = 0.4
+KEY_P99_MS = 4.0
+TICK_LATE_MS = 5.0
+TICK_EARLY_MS = 1.0  # what the outside observation cannot tell apart from on time
+DRIFT_MS_PER_MIN = 1.0
+IDLE_CPU_PCT = 0.005  # prints as 0.00 %
+RUN_CPU_PCT = 0.3
+RSS_MB = 37.0
+GROWTH_MB = 1.0
+
+# Amounts of work: (full, quick).
+STARTUP_ROUNDS = (20, 8)
+PEER_STARTUP_ROUNDS = (5, 3)
+KEYS = (1000, 1000)
+IDLE_S = (30, 30)
+CLOCK_MINUTES = 1
+MEMORY_S = (600, 60)
+MEMORY_WARMUP_S = (30, 10)  # caches of glyphs and letter images fill in the first seconds
+
+
+def log(text):
+    print(text, file=sys.stderr, flush=True)
+
+
+class Bench:
+    def __init__(self, args, watch, env):
+        self.exe = [args.exe]
+        self.res = args.res
+        self.mode = 1 if args.quick else 0
+        self.watch = watch
+        self.env = env
+        self.report = Report()
+
+    def amount(self, pair):
+        return pair[self.mode]
+
+    def open_tapvale(self):
+        run = StartupRun(self.watch, self.exe, self.env).run()
+        if run.window is None:
+            run.stop()
+            raise RuntimeError("Tapvale mapped no main window")
+        return run, TapvaleWindow(self.watch, run.window, self.res)
+
+    # --- start-up -----------------------------------------------------------------------
+
+    def startup(self):
+        cmds = {"Tapvale": self.exe, **programs.PEERS}
+        log("start-up: warm-up starts")
+        for cmd in cmds.values():
+            StartupRun(self.watch, cmd, self.env).run().stop()
+        paint = {name: [] for name in cmds}
+        mapped = {name: [] for name in cmds}
+        rss = []
+        rounds = self.amount(STARTUP_ROUNDS)
+        for n in range(rounds):
+            names = ["Tapvale", "Klavaro"] if n % 2 == 0 else ["Klavaro", "Tapvale"]
+            if n < self.amount(PEER_STARTUP_ROUNDS):
+                names += ["KTouch", "TuxType"]
+            for name in names:
+                run = StartupRun(self.watch, cmds[name], self.env).run()
+                if run.paint_s is not None:
+                    paint[name].append(run.paint_s * 1000)
+                    mapped[name].append(run.map_s * 1000)
+                if name == "Tapvale":
+                    rss.append(procstat.rss_kb(run.proc.pid) / 1024)
+                run.stop()
+            log(f"start-up: round {n + 1}/{rounds}")
+        tap, kla = median(paint["Tapvale"]), median(paint["Klavaro"])
+        peers = {p: f"{median(paint[p]):.0f} ms" for p in ("Klavaro", "KTouch")}
+        peers["TuxType"] = f"{median(mapped['TuxType']):.0f} ms to map"
+        r = self.report
+        r.add(f"start-up to fully painted, median of {len(paint['Tapvale'])}", f"{tap:.1f} ms",
+              f"<= {STARTUP_MS:.0f} ms", tap <= STARTUP_MS, peers)
+        r.add("start-up to window mapped, median", f"{median(mapped['Tapvale']):.1f} ms",
+              peers={p: f"{median(mapped[p]):.0f} ms" for p in programs.PEERS})
+        r.add("start-up / Klavaro's, same run", f"{tap / kla:.2f}", f"<= {STARTUP_VS_KLAVARO}",
+              tap / kla <= STARTUP_VS_KLAVARO)
+        self.startup_rss = median(rss)
+
+    # --- idle, side by side -------------------------------------------------------------
+
+    def idle(self):
+        run, _ = self.open_tapvale()
+        procs = {"Tapvale": run.proc}
+        procs.update({name: programs.start(cmd, self.env) for name, cmd in programs.PEERS.items()})
+        try:
+            self.watch.quiet_until(time.monotonic() + programs.READY_S)
+            seconds = self.amount(IDLE_S)
+            log(f"idle: {seconds} s, all four programs open")
+            first = {n: procstat.Sample(p.pid) for n, p in procs.items()}
+            self.watch.quiet_until(time.monotonic() + seconds)
+            use = {n: procstat.Usage(first[n], procstat.Sample(p.pid)) for n, p in procs.items()}
+            rss = {n: procstat.rss_kb(p.pid) / 1024 for n, p in procs.items()}
+        finally:
+            for p in procs.values():
+                programs.stop(p)
+        r = self.report
+        t = use["Tapvale"]
+        peers = lambda fmt: {n: fmt(n) for n in programs.PEERS}  # noqa: E731
+        r.add(f"CPU idle, {seconds} s (share of one core)", f"{t.cpu_pct:.3f} %",
+              "0.00 %", t.cpu_pct < IDLE_CPU_PCT, peers(lambda n: f"{use[n].cpu_pct:.3f} %"))
+        r.add("wake-ups idle", f"{t.wakeups_per_s:.2f} /s", "0 /s", t.wakeups_per_s == 0,
+              peers(lambda n: f"{use[n].wakeups_per_s:.1f} /s"))
+        lightest = min(rss[n] for n in programs.PEERS)
+        r.add("RSS after start-up, median of start-up runs", f"{self.startup_rss:.1f} MB",
+              f"<= {RSS_MB:.0f} MB and <= lightest peer ({lightest:.1f} MB)",
+              self.startup_rss <= RSS_MB and self.startup_rss <= lightest,
+              peers(lambda n: f"{rss[n]:.1f} MB"))
+        r.add(f"RSS after {seconds} s idle", f"{rss['Tapvale']:.1f} MB")
+
+    # --- key latency --------------------------------------------------------------------
+
+    def key_latency(self):
+        run, tw = self.open_tapvale()
+        try:
+            tw.set_field("minutes", "60")
+            tw.set_field("interval", "100000000")  # the letters stay at the top
+            tw.click("start")
+            self.watch.quiet_until(time.monotonic() + 0.5)
+            keys = self.amount(KEYS)
+            log(f"key latency: {keys} keys")
+            res = latency.measure(tw, keys)
+        finally:
+            run.stop()
+        ms = [s * 1000 for s in res.latencies]
+        p99 = percentile(ms, 99)
+        r = self.report
+        r.add(f"key to tile repaint, median of {len(ms)}", f"{median(ms):.2f} ms")
+        r.add("key to tile repaint, 99th percentile", f"{p99:.2f} ms", f"<= {KEY_P99_MS:.0f} ms",
+              p99 <= KEY_P99_MS)
+        r.add("key to tile repaint, worst", f"{max(ms):.2f} ms")
+        r.add("keys whose redrawn tile showed the same letter (no repaint)", f"{res.unrepainted}")
+        r.add("largest rectangle repainted after a key", f"{res.largest_repaint} px",
+              "one tile: 576 px", res.largest_repaint <= 576)
+
+    # --- clock and CPU while running ----------------------------------------------------
+
+    def clock_and_cpu(self):
+        run, tw = self.open_tapvale()
+        pid = run.proc.pid
+        marks = {}
+        try:
+            tw.set_field("minutes", str(CLOCK_MINUTES))
+            log(f"clock: a {CLOCK_MINUTES}-minute run at the default fall interval")
+            last = CLOCK_MINUTES * 60
+            res = clock.watch_run(
+                tw, CLOCK_MINUTES,
+                on_started=lambda: marks.setdefault("a", procstat.Sample(pid)),
+                on_tick=lambda n: n == last and marks.setdefault("b", procstat.Sample(pid)))
+            if res.summary_window is not None:
+                self.watch.focus(res.summary_window)
+                self.watch.tap("Return")
+        finally:
+            run.stop()
+        late = clock.lateness_ms(res)
+        drift = clock.drift_ms_per_min(res)
+        expected_end = CLOCK_MINUTES * 60 + 1
+        r = self.report
+        ticks_ok = len(late) == CLOCK_MINUTES * 60
+        r.add("clock ticks seen", f"{len(late)}", f"{CLOCK_MINUTES * 60}", ticks_ok)
+        if late:
+            r.add("clock tick lateness, worst", f"{max(late):+.1f} ms",
+                  f"<= {TICK_LATE_MS:.0f} ms", max(late) <= TICK_LATE_MS)
+            r.add("clock tick lateness, earliest", f"{min(late):+.1f} ms",
+                  f">= -{TICK_EARLY_MS:.0f} ms (not early)", min(late) >= -TICK_EARLY_MS)
+            r.add("clock tick lateness, median", f"{median(late):+.1f} ms")
+            r.add("clock drift over the run", f"{drift:+.2f} ms/min",
+                  f"within +-{DRIFT_MS_PER_MIN:.0f} ms/min", abs(drift) <= DRIFT_MS_PER_MIN)
+        if res.summary is None:
+            r.add("summary box", "not seen", f"at {expected_end} s", False)
+        else:
+            off = (res.summary - expected_end) * 1000
+            r.add(f"summary box against {expected_end} s", f"{off:+.1f} ms",
+                  f"0 .. +{TICK_LATE_MS:.0f} ms", -TICK_EARLY_MS <= off <= TICK_LATE_MS)
+        if "a" in marks and "b" in marks:
+            use = procstat.Usage(marks["a"], marks["b"])
+            r.add(f"CPU running, {use.seconds:.0f} s at a 500 ms fall interval",
+                  f"{use.cpu_pct:.3f} %", f"<= {RUN_CPU_PCT} %", use.cpu_pct <= RUN_CPU_PCT)
+            r.add("wake-ups running", f"{use.wakeups_per_s:.1f} /s")
+
+    # --- memory over a long run ---------------------------------------------------------
+
+    def memory(self):
+        run, tw = self.open_tapvale()
+        seconds, warmup = self.amount(MEMORY_S), self.amount(MEMORY_WARMUP_S)
+        try:
+            before = procstat.rss_kb(run.proc.pid)
+            log(f"memory: a {seconds} s run at a 10 ms fall interval, typing")
+            res = memory.run(tw, run.proc.pid, seconds)
+        finally:
+            run.stop()
+        end = res.samples[-1][1]
+        growth = (end - res.rss_at(warmup)) / 1024
+        r = self.report
+        r.add(f"RSS growth, {warmup} s to {seconds} s of a 10 ms run ({res.keys} keys)",
+              f"{growth * 1024:+.0f} kB", f"< {GROWTH_MB:.0f} MB", growth < GROWTH_MB)
+        r.add("RSS before that run / at its end", f"{before / 1024:.1f} / {end / 1024:.1f} MB")
+        r.add("CPU during that run", f"{res.usage.cpu_pct:.1f} %")
+
+
+def machine():
+    model = "unknown CPU"
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    return (f"{datetime.date.today()}, {model}, {os.cpu_count()} cores, "
+            f"Linux {platform.release()}, Xvfb")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--res", required=True)
+    parser.add_argument("--quick", action="store_true", help="a 1-minute memory run")
+    parser.add_argument("--markdown", help="also write the table to this file")
+    parser.add_argument("--only", nargs="*", help="run only these parts")
+    args = parser.parse_args()
+    xvfb = Xvfb()
+    try:
+        watch = XWatch(xvfb.display)
+        bench = Bench(args, watch, programs.environment(xvfb.display))
+        parts = ["startup", "idle", "key_latency", "clock_and_cpu", "memory"]
+        for part in args.only or parts:
+            if part == "idle" and not hasattr(bench, "startup_rss"):
+                bench.startup_rss = float("nan")
+            getattr(bench, part)()
+    finally:
+        xvfb.close()
+    head = f"Tapvale benchmark, {'quick' if args.quick else 'full'} mode: {machine()}"
+    print(head)
+    print(bench.report.text())
+    if args.markdown:
+        with open(args.markdown, "w") as f:
+            f.write(head + "\n\n" + bench.report.markdown() + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,107 @@
+"""Tapvale's main window seen from outside: where its client area, tiles, fields and buttons
+are, which letter each tile shows, and typing into its settings fields."""
+
+import os
+import time
+
+import numpy
+
+from bmp import read_bmp
+from xwatch import Rect
+
+LANES = 10
+LANE_LEFT, LANE_PITCH, TILE_TOP, TILE_SIZE = 45, 58, 21, 24
+
+# Client pixels of the controls the benchmark uses: x, y, width, height.
+CONTROLS = {
+    "time": (654, 48, 98, 18),
+    "minutes": (654, 275, 53, 18),
+    "interval": (654, 336, 53, 18),
+    "start": (665, 380, 75, 21),
+    "stop": (665, 420, 75, 21),
+}
+
+# Part of the background around the playfield's top-left corner, used to find the client area.
+PROBE = Rect(20, 8, 60, 40)
+MAX_OFFSET = 80
+
+
+class TapvaleWindow:
+    def __init__(self, watch, win, res_dir):
+        self.watch = watch
+        self.win = win
+        self.letters = [read_bmp(os.path.join(res_dir, f"letter_{chr(97 + k)}.bmp"))
+                        for k in range(26)]
+        background = read_bmp(os.path.join(res_dir, "background.bmp"))
+        self.dx, self.dy = self._client_offset(background)
+
+    def _client_offset(self, background):
+        """Window pixel of the client area's top-left corner: where the background lies."""
+        probe = background[PROBE.y:PROBE.y + PROBE.h, PROBE.x:PROBE.x + PROBE.w].astype(int)
+        img = self.watch.pixels(self.win)[:, :, :3].astype(int)
+        best = None
+        for dy in range(MAX_OFFSET):
+            for dx in range(MAX_OFFSET):
+                y, x = PROBE.y + dy, PROBE.x + dx
+                part = img[y:y + PROBE.h, x:x + PROBE.w]
+                if part.shape != probe.shape:
+                    continue
+                cost = int(numpy.abs(part - probe).sum())
+                if best is None or cost < best[0]:
+                    best = (cost, dx, dy)
+                if cost == 0:
+                    return dx, dy
+        return best[1], best[2]
+
+    # --- geometry -----------------------------------------------------------------------
+
+    def client_rect(self, x, y, w, h):
+        """A client rectangle in window pixels."""
+        return Rect(self.dx + x, self.dy + y, w, h)
+
+    def control(self, name):
+        return self.client_rect(*CONTROLS[name])
+
+    def tile(self, lane, row=0):
+        return self.client_rect(LANE_LEFT + LANE_PITCH * lane, TILE_TOP + 30 * row,
+                                TILE_SIZE, TILE_SIZE)
+
+    def on_root(self, rect):
+        origin = self.watch.geometry(self.win)
+        return Rect(origin.x + rect.x, origin.y + rect.y, rect.w, rect.h)
+
+    # --- reading ------------------------------------------------------------------------
+
+    def tile_letters(self, row=0):
+        """Letter shown by each lane's tile at the given row of the grid ('?' for none)."""
+        first, last = self.tile(0, row), self.tile(LANES - 1, row)
+        strip = self.watch.pixels(self.win, Rect(first.x, first.y, last.x + last.w - first.x,
+                                                 TILE_SIZE))[:, :, :3].astype(int)
+        found = []
+        for lane in range(LANES):
+            x = self.tile(lane, row).x - first.x
+            part = strip[:, x:x + TILE_SIZE]
+            costs = [int(numpy.abs(part - img).sum()) for img in self.letters]
+            k = int(numpy.argmin(costs))
+            found.append(chr(65 + k) if costs[k] < 24 * 24 * 3 * 8 else "?")
+        return found
+
+    # --- acting -------------------------------------------------------------------------
+
+    def click(self, name):
+        r = self.control(name)
+        self.watch.click(self.win, r.x + r.w // 2, r.y + r.h // 2)
+
+    def set_field(self, name, text):
+        """Replaces a settings field's text as a user would: click, select all, type."""
+        self.click(name)
+        w = self.watch
+        ctrl = w.keycode("Control_L")
+        w.key(ctrl, True)
+        w.tap("a")
+        w.key(ctrl, False)
+        w.tap("BackSpace")
+        for ch in text:
+            w.tap(ch)
+        w.disp.sync()
+        time.sleep(0.05)
