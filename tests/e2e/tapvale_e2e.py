@@ -1,0 +1,408 @@
+"""Drives the built Tapvale from outside, as a person does: its own X server, key events
+through XTest, pixels from the screen and the texts that a screen reader gets over AT-SPI."""
+
+import glob
+import os
+import select
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+from Xlib import X, display as xdisplay
+import pyatspi
+
+TAPVALE = os.environ.get("TAPVALE", "Tapvale")
+SOURCE_DIR = Path(__file__).resolve().parents[2]
+
+CLIENT_WIDTH, CLIENT_HEIGHT = 770, 572
+SCREEN = "1024x768x24"
+
+# Lanes, in client pixels.
+LANE_COUNT = 10
+LANE_LEFT, LANE_PITCH, TILE_TOP, TILE_SIZE, FALL_STEP = 45, 58, 21, 24, 30
+PANEL = (245, 250, 244)
+
+# Top-left corners of the edit fields, in client pixels.
+FIELDS = {
+    "time": (654, 48),
+    "typed": (654, 81),
+    "errors": (654, 113),
+    "missed": (654, 144),
+    "accuracy": (654, 176),
+    "speed": (654, 210),
+    "minutes": (654, 275),
+    "interval": (654, 336),
+}
+BUTTONS = {"start": (665, 380, 75, 21), "stop": (665, 420, 75, 21), "exit": (665, 461, 75, 21)}
+
+# The local time that every started program sees: 00:00:00 seeds the opening letters.
+FROZEN_TIME = "2026-01-01 00:00:00"
+OPENING_LETTERS = "MXWTPTTTYK"
+
+# Colour family of each letter's glyph.
+LETTER_COLOURS = {
+    **dict.fromkeys("AILQTY", "blue"),
+    **dict.fromkeys("BKNPUX", "red"),
+    **dict.fromkeys("CORW", "green"),
+    **dict.fromkeys("DESVZ", "violet"),
+    **dict.fromkeys("FJ", "teal"),
+    **dict.fromkeys("HM", "plum"),
+    "G": "orange",
+}
+# Hue ranges in degrees; red wraps around 0.
+HUES = [
+    ("red", 340, 20),
+    ("orange", 20, 60),
+    ("green", 90, 150),
+    ("teal", 165, 195),
+    ("blue", 200, 240),
+    ("violet", 250, 290),
+    ("plum", 295, 340),
+]
+
+TIMEOUT = 10.0
+
+
+# --- the letter source -------------------------------------------------------------------
+
+
+class LetterSource:
+    """The program's seeded generator, to know in advance which letter comes next."""
+
+    def __init__(self, seed=1):
+        self.state = seed
+
+    def next(self):
+        self.state = (self.state * 214013 + 2531011) & 0xFFFFFFFF
+        return (self.state >> 16) & 0x7FFF
+
+    def letter(self):
+        return chr(ord("A") + self.next() % 26)
+
+
+def opening_letters(seed):
+    source = LetterSource(seed)
+    return "".join(source.letter() for _ in range(LANE_COUNT))
+
+
+def hit_letter(lane, letter):
+    """The letter that replaces `letter` in `lane` when it is typed."""
+    c = ord(letter) - ord("A") + 1
+    k = c - 1
+    return LetterSource(c * (1 + lane * k) + lane + k).letter()
+
+
+# --- waiting -----------------------------------------------------------------------------
+
+
+def wait_for(what, probe, timeout=TIMEOUT, interval=0.05):
+    """Polls probe() until it returns something true and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+# --- pixels ------------------------------------------------------------------------------
+
+
+def hue_family(rgb):
+    r, g, b = (c / 255 for c in rgb)
+    high, low = max(r, g, b), min(r, g, b)
+    if high == 0 or (high - low) / high < 0.35:
+        return None
+    d = high - low
+    if high == r:
+        hue = (60 * (g - b) / d) % 360
+    elif high == g:
+        hue = 60 * (b - r) / d + 120
+    else:
+        hue = 60 * (r - g) / d + 240
+    for name, start, end in HUES:
+        if (start <= hue < end) if start < end else (hue >= start or hue < end):
+            return name
+    return None
+
+
+class Shot:
+    """One grab of the client area; pixels are read in client coordinates."""
+
+    def __init__(self, data, width, height):
+        self.data, self.width, self.height = data, width, height
+
+    def pixel(self, x, y):
+        o = (y * self.width + x) * 4
+        b, g, r = self.data[o], self.data[o + 1], self.data[o + 2]
+        return (r, g, b)
+
+    def glyph_rows(self, lane):
+        """Rows of the lane's column that show something other than the panel."""
+        left = LANE_LEFT + LANE_PITCH * lane
+        panel = [bytes([c]) * TILE_SIZE for c in reversed(PANEL)]  # b, g, r planes
+        rows = []
+        for y in range(20, 499):
+            o = (y * self.width + left) * 4
+            row = self.data[o : o + 4 * TILE_SIZE]
+            if any(row[i::4] != panel[i] for i in range(3)):
+                rows.append(y)
+        return rows
+
+    def tile_top(self, lane):
+        """Top of the tile standing in the lane: the glyph lies inside one grid step."""
+        rows = self.glyph_rows(lane)
+        if not rows:
+            return None
+        n = (rows[0] - TILE_TOP) // FALL_STEP
+        return TILE_TOP + FALL_STEP * n
+
+    def tile_colour(self, lane):
+        top = self.tile_top(lane)
+        if top is None:
+            return None
+        left = LANE_LEFT + LANE_PITCH * lane
+        votes = {}
+        for y in range(top, top + TILE_SIZE):
+            for x in range(left, left + TILE_SIZE):
+                family = hue_family(self.pixel(x, y))
+                if family:
+                    votes[family] = votes.get(family, 0) + 1
+        return max(votes, key=votes.get) if votes else None
+
+
+def read_bmp(path):
+    """Pixels of an uncompressed 24- or 32-bit bitmap as a function (x, y) -> (r, g, b)."""
+    data = Path(path).read_bytes()
+    offset = struct.unpack_from("<I", data, 10)[0]
+    width, height = struct.unpack_from("<ii", data, 18)
+    depth = struct.unpack_from("<H", data, 28)[0] // 8
+    stride = (width * depth + 3) // 4 * 4
+
+    def pixel(x, y):
+        row = height - 1 - y if height > 0 else y
+        o = offset + row * stride + x * depth
+        return (data[o + 2], data[o + 1], data[o])
+
+    return pixel, width, abs(height)
+
+
+# --- AT-SPI ------------------------------------------------------------------------------
+
+
+def text_of(acc):
+    try:
+        text = acc.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return acc.name
+
+
+def descendants(acc, role=None):
+    return pyatspi.findAllDescendants(acc, lambda a: role is None or a.getRole() == role)
+
+
+def screen_extents(acc):
+    e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+# --- the program under test ---------------------------------------------------------------
+
+
+class Tapvale:
+    """An X server with the program on it; both are stopped by process id on leaving."""
+
+    def __init__(self, executable=TAPVALE, args=()):
+        self.executable, self.args = executable, list(args)
+        self.xvfb = self.app = self.x = None
+        self.home = None
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self._stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self._stop()
+
+    def _start(self):
+        self.home = tempfile.mkdtemp(prefix="tapvale-e2e-")
+        os.chmod(self.home, 0o700)
+        self.display_name = self._start_xvfb()
+        self.x = xdisplay.Display(self.display_name)
+        self.root = self.x.screen().root
+        self.env = dict(os.environ, DISPLAY=self.display_name, HOME=self.home,
+                        XDG_RUNTIME_DIR=self.home, LANG="C.UTF-8", TZ="UTC")
+        for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
+            self.env.pop(key, None)
+        # Timers run on the monotonic clock, which stays real. A sanitizer build accepts
+        # the preloaded library ahead of its own run time.
+        app_env = dict(self.env, LD_PRELOAD=faketime_library(), FAKETIME=FROZEN_TIME,
+                       FAKETIME_DONT_FAKE_MONOTONIC="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
+                       ":verify_asan_link_order=0")
+        self.app = subprocess.Popen([self.executable, *self.args], env=app_env,
+                                    stdin=subprocess.DEVNULL)
+        self.window = wait_for("the main window", lambda: self.windows()[:1])[0]
+        self._locate_client_area()
+        wait_for("the playfield painted", lambda: self.shot().pixel(32, 20) == PANEL)
+        subprocess.run(["xdotool", "windowfocus", "--sync", str(self.window)], env=self.env,
+                       check=True)
+
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-dpi", "96",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        try:
+            while not number.endswith(b"\n"):
+                ready, _, _ = select.select([read_end], [], [], TIMEOUT)
+                chunk = os.read(read_end, 16) if ready else b""
+                if not chunk:
+                    raise RuntimeError("Xvfb did not report a display")
+                number += chunk
+        finally:
+            os.close(read_end)
+        return ":" + number.decode().strip()
+
+    def _stop(self):
+        if self.x:
+            self.x.close()
+        for proc in (self.app, self.xvfb):
+            if proc and proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+        if self.home:
+            shutil.rmtree(self.home, ignore_errors=True)
+
+    # windows and geometry
+
+    def windows(self):
+        """The program's visible top-level windows, oldest first."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid)],
+                               env=self.env, capture_output=True, text=True).stdout.split()
+        return sorted(int(w) for w in found)
+
+    def geometry(self, window):
+        win = self.x.create_resource_object("window", window)
+        g = win.get_geometry()
+        origin = win.translate_coords(self.root, 0, 0)
+        return -origin.x, -origin.y, g.width, g.height
+
+    def window_name(self, window):
+        return subprocess.run(["xdotool", "getwindowname", str(window)], env=self.env,
+                              capture_output=True, text=True).stdout.rstrip("\n")
+
+    def _locate_client_area(self):
+        # The client area fills the window below the caption bar, inside an equal border.
+        x, y, width, height = self.geometry(self.window)
+        border = (width - CLIENT_WIDTH) // 2
+        self.client = (x + border, y + height - border - CLIENT_HEIGHT)
+
+    # input
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True)
+
+    def key(self, *keys, delay=12):
+        self.xdotool("key", "--delay", str(delay), *keys)
+
+    def click(self, x, y):
+        """A left click at client coordinates."""
+        self.click_screen(self.client[0] + x, self.client[1] + y)
+
+    def click_screen(self, x, y):
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def click_button(self, name):
+        x, y, w, h = BUTTONS[name]
+        self.click(x + w // 2, y + h // 2)
+
+    def set_field(self, name, text):
+        x, y = FIELDS[name]
+        self.click(x + 20, y + 9)
+        self.key("ctrl+a", "BackSpace")
+        self.xdotool("type", "--delay", "12", text)
+        wait_for(f"{name} to read {text!r}", lambda: self.field(name) == text)
+
+    # pixels
+
+    def shot(self):
+        x, y = self.client
+        image = self.root.get_image(x, y, CLIENT_WIDTH, CLIENT_HEIGHT, X.ZPixmap, 0xFFFFFFFF)
+        return Shot(image.data, CLIENT_WIDTH, CLIENT_HEIGHT)
+
+    def screen_pixels(self, x, y, width, height):
+        image = self.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
+        return Shot(image.data, width, height)
+
+    # AT-SPI
+
+    def accessible(self):
+        def probe():
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.get_process_id() == self.app.pid:
+                    return app
+            return None
+
+        return wait_for("the program on the accessibility bus", probe)
+
+    def fields(self):
+        """Edit fields by name, matched by where they stand in the client area."""
+        by_corner = {corner: name for name, corner in FIELDS.items()}
+        found = {}
+        for acc in descendants(self.accessible(), pyatspi.ROLE_TEXT):
+            x, y, _, _ = screen_extents(acc)
+            name = by_corner.get((x - self.client[0], y - self.client[1]))
+            if name:
+                found[name] = acc
+        return found
+
+    def field(self, name):
+        acc = self.fields().get(name)
+        return text_of(acc) if acc else None
+
+    def wait_field(self, name, text, timeout=TIMEOUT):
+        wait_for(f"{name} to read {text!r}", lambda: self.field(name) == text, timeout)
+
+    def find(self, role, name):
+        """The program's accessible object with this role and name, once it exists."""
+        return wait_for(name, lambda: [a for a in descendants(self.accessible(), role)
+                                       if a.name == name])[0]
+
+    def click_accessible(self, acc):
+        x, y, width, height = screen_extents(acc)
+        self.click_screen(x + width // 2, y + height // 2)
+
+    def dialogs(self):
+        return [a for a in self.accessible() if a.getRole() in (pyatspi.ROLE_DIALOG,
+                                                               pyatspi.ROLE_ALERT)]
+
+    def exit_status(self, timeout=TIMEOUT):
+        try:
+            return self.app.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the program did not end") from None
+
+
+def faketime_library():
+    found = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
+    if not found:
+        raise RuntimeError("libfaketime is not installed")
+    return found[0]

@@ -1,0 +1,60 @@
+"""Which key events a running practice counts: all of them, repeats too, but no system keys."""
+
+import itertools
+import time
+import unittest
+
+from Xlib import X
+
+from tapvale_e2e import Tapvale, wait_for
+
+BURST = 3000
+
+
+def start(app):
+    app.key("Return")  # the focus is on 开始
+    app.wait_field("time", "时间：0分1秒")
+
+
+class KeysTest(unittest.TestCase):
+    def test_burst_at_full_speed_is_counted_exactly(self):
+        # Letters and digits only: Space or Enter would press the focused 开始 and restart.
+        keys = list(itertools.islice(itertools.cycle("qazwsx1edc2rfv3tgb4yhn5ujm6ik7ol8p9"),
+                                     BURST))
+        with Tapvale() as app:
+            start(app)
+            app.key(*keys, delay=0)
+            app.wait_field("typed", f"打字数：{BURST}个", timeout=15)
+
+    def test_held_key_counts_every_auto_repeat(self):
+        with Tapvale() as app:
+            start(app)
+            # Count the presses the X server delivers to the window while the key is held.
+            window = app.x.create_resource_object("window", app.window)
+            window.change_attributes(event_mask=X.KeyPressMask)
+            app.x.sync()
+            app.xdotool("keydown", "q")
+            time.sleep(1.5)
+            app.xdotool("keyup", "q")
+            app.x.sync()
+            presses = 0
+            while app.x.pending_events():
+                presses += app.x.next_event().type == X.KeyPress
+            self.assertGreater(presses, 10)
+            app.wait_field("typed", f"打字数：{presses}个", timeout=3)
+
+    def test_alt_letters_and_f10_count_nothing(self):
+        with Tapvale() as app:
+            start(app)
+            # M stands in lane 0: Alt+M must not hit it; Z hits no lane.
+            app.key("alt+m", "alt+z", "F10", "z")
+            app.wait_field("typed", "打字数：1个", timeout=3)
+            self.assertEqual(app.field("errors"), "错误数：1个")
+            time.sleep(1.1)  # one more clock tick: nothing arrives late
+            self.assertEqual(app.field("typed"), "打字数：1个")
+            shot = app.shot()
+            self.assertEqual(shot.tile_top(0), shot.tile_top(1), "lane 0 was not hit")
+
+
+if __name__ == "__main__":
+    unittest.main()

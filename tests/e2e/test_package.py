@@ -1,0 +1,84 @@
+"""The .deb: built by CPack, installed with dpkg on this machine, started from /usr/bin, removed."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from tapvale_e2e import Tapvale
+
+BUILD_DIR = Path(os.environ.get("TAPVALE_BUILD_DIR", "."))
+VERSION = os.environ.get("TAPVALE_VERSION", "")
+INSTALLED = Path("/usr/bin/Tapvale")
+SHIPPED = [
+    "/usr/bin/Tapvale",
+    "/usr/share/applications/tapvale.desktop",
+    "/usr/share/icons/hicolor/48x48/apps/tapvale.png",
+    "/usr/share/icons/hicolor/256x256/apps/tapvale.png",
+    "/usr/share/metainfo/org.tapvale.Tapvale.metainfo.xml",
+]
+
+
+def run(*args):
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+def dpkg(*args):
+    """dpkg, waiting while another package tool holds the lock."""
+    for _ in range(60):
+        result = subprocess.run(["dpkg", *args], capture_output=True, text=True)
+        if result.returncode == 0:
+            return
+        if "lock" not in result.stderr:
+            raise AssertionError(f"dpkg {' '.join(args)}: {result.stderr}")
+        time.sleep(2)
+    raise AssertionError("dpkg stayed locked")
+
+
+def installed():
+    query = subprocess.run(["dpkg-query", "-W", "-f=${Status}", "tapvale"], capture_output=True,
+                           text=True)
+    return "install ok installed" in query.stdout
+
+
+@unittest.skipUnless(os.geteuid() == 0, "installing a package needs root")
+class PackageTest(unittest.TestCase):
+    def setUp(self):
+        if installed():
+            self.skipTest("tapvale is installed on this machine already; left alone")
+        self.out = Path(tempfile.mkdtemp(prefix="tapvale-deb-"))
+        self.addCleanup(shutil.rmtree, self.out, ignore_errors=True)
+
+    def test_deb_installs_and_its_program_shows_the_window(self):
+        run("cpack", "-G", "DEB", "--config", str(BUILD_DIR / "CPackConfig.cmake"),
+            "-B", str(self.out))
+        [deb] = self.out.glob("tapvale_*.deb")
+        fields = dict(line.split(": ", 1) for line in
+                      run("dpkg-deb", "-f", str(deb), "Package", "Version", "Depends").splitlines())
+        self.assertEqual(fields["Package"], "tapvale")
+        self.assertEqual(fields["Version"], VERSION)
+        depends = [d.split(" ")[0] for d in fields["Depends"].split(", ")]
+        for needed in ("fonts-arphic-uming", "libqt6widgets6", "libqt6gui6", "libc6"):
+            self.assertIn(needed, depends)
+
+        self.addCleanup(self.remove)
+        dpkg("-i", str(deb))
+        listed = run("dpkg", "-L", "tapvale").splitlines()
+        for path in SHIPPED:
+            self.assertIn(path, listed)
+
+        with Tapvale(str(INSTALLED)) as app:
+            self.assertEqual(app.field("minutes"), "3")
+            app.key("Escape")
+            self.assertEqual(app.exit_status(), 0)
+
+    def remove(self):
+        dpkg("-r", "tapvale")
+        self.assertFalse(INSTALLED.exists())
+
+
+if __name__ == "__main__":
+    unittest.main()

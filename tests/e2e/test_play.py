@@ -1,0 +1,115 @@
+"""The window as it opens, and a practice run on the playfield: start, fall, hit."""
+
+import time
+import unittest
+
+from tapvale_e2e import (CLIENT_HEIGHT, CLIENT_WIDTH, FALL_STEP, LANE_COUNT, LETTER_COLOURS,
+                         OPENING_LETTERS, SOURCE_DIR, TILE_TOP, Tapvale, hit_letter,
+                         opening_letters, read_bmp, wait_for)
+
+IDLE_TEXTS = {
+    "time": "时间：0分0秒",
+    "typed": "打字数：0个",
+    "errors": "错误数：0个",
+    "missed": "漏打数：0个",
+    "accuracy": "正确率：0.0%",
+    "speed": "速度：0个/分",
+    "minutes": "3",
+    "interval": "500",
+}
+
+
+def colours(letters):
+    return [LETTER_COLOURS[c] for c in letters]
+
+
+def started(app):
+    """Presses Enter on the focused 开始 and waits until all ten tiles stand in their lanes."""
+    app.key("Return")
+    return wait_for("ten tiles", lambda: (s := app.shot()) and
+                    all(s.tile_top(lane) for lane in range(LANE_COUNT)) and s)
+
+
+def after_next_fall(app, lane=0):
+    """Waits for the lane's tile to move and returns the first picture that shows it."""
+    before = app.shot().tile_top(lane)
+    return wait_for("a fall tick", lambda: (s := app.shot()).tile_top(lane) != before and s,
+                    timeout=2)
+
+
+class PlayTest(unittest.TestCase):
+    def test_window_opens_with_client_area_and_idle_texts(self):
+        with Tapvale() as app:
+            _, _, width, height = app.geometry(app.window)
+            self.assertEqual(width, CLIENT_WIDTH)
+            self.assertGreater(height, CLIENT_HEIGHT)  # the caption bar stands above
+
+            # The client area shows the background image from its top-left pixel on, with the
+            # image's last column and last two rows cut off by the window's edge.
+            background, image_width, image_height = read_bmp(SOURCE_DIR / "res/background.bmp")
+            self.assertEqual((image_width, image_height), (CLIENT_WIDTH + 1, CLIENT_HEIGHT + 2))
+            shot = app.shot()
+            points = [(0, 0), (0, 490), (31, 19), (611, 499), (32, 20), (610, 498),
+                      (300, 5), (769, 0), (5, 571), (769, 571), (620, 560)]
+            for x, y in points:
+                self.assertEqual(shot.pixel(x, y), background(x, y), (x, y))
+
+            fields = app.fields()
+            self.assertEqual(sorted(fields), sorted(IDLE_TEXTS))
+            self.assertEqual({name: app.field(name) for name in IDLE_TEXTS}, IDLE_TEXTS)
+
+    def test_enter_on_start_shows_the_opening_letters(self):
+        self.assertEqual(opening_letters(0), OPENING_LETTERS)
+        with Tapvale() as app:
+            shot = started(app)
+            self.assertEqual([shot.tile_colour(lane) for lane in range(LANE_COUNT)],
+                             colours(OPENING_LETTERS))
+            self.assertEqual({shot.tile_top(lane) for lane in range(LANE_COUNT)}, {TILE_TOP})
+
+    def test_tiles_fall_one_step_per_tick_and_level(self):
+        with Tapvale() as app:
+            started(app)
+            tops, times = [], []
+            deadline = time.monotonic() + 3.2
+            while time.monotonic() < deadline:
+                shot = app.shot()
+                level = {shot.tile_top(lane) for lane in range(LANE_COUNT)}
+                self.assertEqual(len(level), 1, "all lanes stand level")
+                top = level.pop()
+                if not tops or top != tops[-1]:
+                    tops.append(top)
+                    times.append(time.monotonic())
+                time.sleep(0.02)
+            self.assertGreaterEqual(len(tops), 6)
+            first = (tops[0] - TILE_TOP) // FALL_STEP
+            self.assertEqual(tops, [TILE_TOP + FALL_STEP * (first + n) for n in range(len(tops))])
+            period = (times[-1] - times[1]) / (len(times) - 2)
+            self.assertAlmostEqual(period, 0.5, delta=0.08)
+
+    def test_typed_letter_sends_its_tiles_back_with_the_next_letters(self):
+        hit_lanes = [lane for lane, c in enumerate(OPENING_LETTERS) if c == "T"]
+        expected = list(OPENING_LETTERS)
+        for lane in hit_lanes:
+            expected[lane] = hit_letter(lane, "T")
+        self.assertEqual("".join(expected), "MXWYPQNJYK")
+        with Tapvale() as app:
+            started(app)
+            after_next_fall(app)
+            after_next_fall(app)  # every tile now two steps down
+            app.key("t")
+            shot = wait_for("the hit tiles at the top",
+                            lambda: (s := app.shot()).tile_top(hit_lanes[0]) == TILE_TOP and s,
+                            timeout=0.4)
+            tops = [shot.tile_top(lane) for lane in range(LANE_COUNT)]
+            fallen = {tops[lane] for lane in range(LANE_COUNT) if lane not in hit_lanes}
+            self.assertEqual([tops[lane] for lane in hit_lanes], [TILE_TOP] * len(hit_lanes))
+            self.assertEqual(len(fallen), 1)
+            self.assertGreaterEqual(fallen.pop(), TILE_TOP + 2 * FALL_STEP)
+            self.assertEqual([shot.tile_colour(lane) for lane in range(LANE_COUNT)],
+                             colours(expected))
+            app.wait_field("typed", "打字数：1个")
+            self.assertEqual(app.field("errors"), "错误数：0个")
+
+
+if __name__ == "__main__":
+    unittest.main()

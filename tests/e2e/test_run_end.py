@@ -1,0 +1,70 @@
+"""The end of the set practice time: when the summary box comes and what it says."""
+
+import time
+import unittest
+
+import pyatspi
+
+from tapvale_e2e import LANE_COUNT, Tapvale, descendants, text_of, wait_for
+
+FRAME_TOP = "╔═════════════════╗"
+FRAME_BOTTOM = "╚═════════════════╝"
+
+
+def summary(app):
+    """The summary box's X window and its text once the box is open, else None."""
+    boxes = [w for w in app.windows() if w != app.window]
+    for dialog in app.dialogs() if boxes else []:
+        for label in descendants(dialog, pyatspi.ROLE_LABEL):
+            if FRAME_TOP in text_of(label):
+                return boxes[0], text_of(label)
+    return None
+
+
+def run_until_summary(app, minutes):
+    app.set_field("minutes", minutes)
+    app.click_button("start")
+    started = time.monotonic()
+    window, text = wait_for("the summary box", lambda: summary(app), timeout=int(minutes) * 60 + 5,
+                            interval=0.1)
+    return time.monotonic() - started, window, text
+
+
+class RunEndTest(unittest.TestCase):
+    def test_zero_minutes_bring_the_summary_at_the_first_second(self):
+        with Tapvale() as app:
+            after, window, text = run_until_summary(app, "0")
+            self.assertAlmostEqual(after, 1.0, delta=0.5)
+            self.assertEqual(app.window_name(window), "Tapvale")
+            self.assertEqual(text.split("\n"), [
+                FRAME_TOP,
+                "║ 时间：00分00秒 ║ 打字数： 000个 ║",
+                "║ 错误数： 000个 ║ 漏打数： 000个 ║",
+                "║ 正确率： 0%  ║ 速度：000个/分 ║",
+                FRAME_BOTTOM,
+            ])
+            # The tick that ends the run writes no status text.
+            self.assertEqual(app.field("time"), "时间：0分0秒")
+            app.xdotool("windowfocus", "--sync", str(window))
+            app.key("Return")
+            wait_for("the box to close", lambda: app.windows() == [app.window])
+            shot = app.shot()
+            self.assertEqual([shot.tile_top(lane) for lane in range(LANE_COUNT)],
+                             [None] * LANE_COUNT, "tiles hidden")
+            self.assertIsNone(app.app.poll(), "the program goes on")
+
+    def test_one_minute_run_ends_at_the_61st_second(self):
+        with Tapvale() as app:
+            after, _, text = run_until_summary(app, "1")
+            self.assertAlmostEqual(after, 61.0, delta=0.6)
+            # No key pressed: every 16 fall ticks all ten letters are missed, 7 times in 61 s.
+            self.assertEqual(text.split("\n")[1:4], [
+                "║ 时间：01分00秒 ║ 打字数： 000个 ║",
+                "║ 错误数： 000个 ║ 漏打数： 070个 ║",
+                "║ 正确率： 0%  ║ 速度：000个/分 ║",
+            ])
+            self.assertEqual(app.field("time"), "时间：1分0秒")
+
+
+if __name__ == "__main__":
+    unittest.main()
