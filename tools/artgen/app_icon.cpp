@@ -7,37 +7,38 @@
 namespace {
 
 // The design in a 32-unit square. Each part has its full colours (top and bottom of a gentle
-// shade) and its index in the standard palette.
+// shade), an optional outline one unit wide, and its indices in the standard palette.
 struct Part {
     QRectF box;
     qreal radius;
     QColor top;
     QColor bottom;
     std::uint8_t paletteIndex;
+    QColor outline = Qt::transparent;
+    std::uint8_t outlineIndex = 0;
 };
 
 constexpr qreal kUnits = 32;
+constexpr QColor kInk{20, 52, 22};
 
 const Part kParts[] = {
-    {{2, 2, 28, 28}, 6, {24, 70, 30}, {16, 48, 20}, 0},       // outline
-    {{3, 3, 26, 26}, 5, {64, 160, 70}, {34, 112, 44}, 2},     // skirt
-    {{6, 4, 20, 18}, 4, {168, 232, 128}, {112, 204, 86}, 10}, // top face
-    {{10, 6, 12, 4}, 0, {20, 52, 22}, {20, 52, 22}, 0},       // bar of the T
-    {{14, 6, 4, 12}, 0, {20, 52, 22}, {20, 52, 22}, 0},       // stem of the T
+    {{2, 2, 28, 28}, 6, {64, 160, 70}, {34, 112, 44}, 2, {18, 56, 24}, 0}, // key cap
+    {{6, 4, 20, 18}, 4, {168, 232, 128}, {112, 204, 86}, 10},              // top face
+    {{10, 6, 12, 4}, 0, kInk, kInk, 0},                                    // bar of the T
+    {{14, 6, 4, 12}, 0, kInk, kInk, 0},                                    // stem of the T
 };
 
-void Paint(QPainter& painter, int size, bool palette) {
-    const qreal scale = size / kUnits;
-    for (const Part& part : kParts) {
-        const QRectF box(part.box.topLeft() * scale, part.box.size() * scale);
-        QLinearGradient shade(box.topLeft(), box.bottomLeft());
-        shade.setColorAt(0, part.top);
-        shade.setColorAt(1, part.bottom);
-        const QBrush brush = palette ? QBrush(kStandardPalette[part.paletteIndex]) : QBrush(shade);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(brush);
-        painter.drawRoundedRect(box, part.radius * scale, part.radius * scale);
-    }
+bool Inside(const QRectF& box, qreal radius, QPointF p) {
+    if (!box.contains(p))
+        return false;
+    // Distance from the nearest corner centre, where the point lies in a corner square.
+    const qreal dx = std::max({box.left() + radius - p.x(), p.x() - (box.right() - radius), 0.0});
+    const qreal dy = std::max({box.top() + radius - p.y(), p.y() - (box.bottom() - radius), 0.0});
+    return dx * dx + dy * dy <= radius * radius;
+}
+
+QRectF Scaled(const QRectF& box, qreal scale) {
+    return {box.topLeft() * scale, box.size() * scale};
 }
 
 } // namespace
@@ -47,27 +48,43 @@ QImage DrawIconColour(int size) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    Paint(painter, size, false);
+    const qreal scale = size / kUnits;
+    for (const Part& part : kParts) {
+        const QRectF box = Scaled(part.box, scale);
+        QLinearGradient shade(box.topLeft(), box.bottomLeft());
+        shade.setColorAt(0, part.top);
+        shade.setColorAt(1, part.bottom);
+        const bool outlined = part.outline.alpha() != 0;
+        const qreal pen = outlined ? scale : 0;
+        painter.setPen(outlined ? QPen(part.outline, pen) : Qt::NoPen);
+        painter.setBrush(shade);
+        painter.drawRoundedRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2),
+                                part.radius * scale, part.radius * scale);
+    }
     return image;
 }
 
+// Hard edges, pixel by pixel: a pixel takes the last part that holds its centre, and the
+// outline is the part's outermost pixel ring at every size.
 IconImage DrawIconPalette(int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        Paint(painter, size, true);
-    }
+    const qreal scale = size / kUnits;
     IconImage icon{size, {}, {}};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const auto match =
-                std::find_if(kStandardPalette.begin(), kStandardPalette.end(),
-                             [pixel](const QColor& c) { return c.rgb() == (pixel | 0xFF000000u); });
-            const bool clear = qAlpha(pixel) == 0;
-            icon.transparent.append(clear);
-            icon.indices.append(clear ? 0 : std::uint8_t(match - kStandardPalette.begin()));
+            const QPointF centre(x + 0.5, y + 0.5);
+            int index = -1;
+            for (const Part& part : kParts) {
+                const QRectF box = Scaled(part.box, scale);
+                const qreal radius = part.radius * scale;
+                if (!Inside(box, radius, centre))
+                    continue;
+                const bool edge =
+                    part.outline.alpha() != 0 &&
+                    !Inside(box.adjusted(1, 1, -1, -1), std::max(radius - 1, 0.0), centre);
+                index = edge ? part.outlineIndex : part.paletteIndex;
+            }
+            icon.transparent.append(index < 0);
+            icon.indices.append(std::uint8_t(std::max(index, 0)));
         }
     }
     return icon;
