@@ -83,8 +83,8 @@ QImage Composite(const QImage& background, const QList<QImage>& letters,
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Off screen whatever the session: no display is needed, and fonts load from file data.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--preview"))) {
