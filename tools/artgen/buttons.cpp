@@ -48,6 +48,7 @@ QImage DrawButton(const QRawFont& font, const QString& caption) {
     const QList<quint32> glyphs = font.glyphIndexesForString(caption);
 
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        // An 8-bit coverage map of the hinted glyph, one byte a pixel.
         const QImage coverage = font.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing);
         const int x0 = left + int(i) * (cell + art::kCaptionGap) + (cell - coverage.width()) / 2;
         const int y0 = top + (cell - coverage.height()) / 2;

@@ -1,5 +1,6 @@
 // Draws every image of the program and writes them into the resource folder.
 //   tapvale-artgen <res-folder> [--preview <composite.png>]
+#include "engine/letter_lanes.h"
 #include "tools/artgen/app_icon.h"
 #include "tools/artgen/art_style.h"
 #include "tools/artgen/background.h"
@@ -72,8 +73,10 @@ QImage Composite(const QImage& background, const QList<QImage>& letters,
     QImage view = background;
     QPainter painter(&view);
     for (qsizetype i = 0; i < letters.size(); ++i) {
-        const int lane = int(i % 10);
-        painter.drawImage(45 + 58 * lane, 21 + int(i / 10) * 190 + lane * 9, letters[i]);
+        // Three rows down the panel, each slanting like letters caught mid-fall.
+        const int lane = int(i % LANE_COUNT);
+        const TileRect tile = TopOfLane(lane);
+        painter.drawImage(tile.left, tile.top + int(i / LANE_COUNT) * 190 + lane * 9, letters[i]);
     }
     for (qsizetype i = 0; i < buttons.size(); ++i)
         painter.drawImage(kButtons[i].previewAt, buttons[i]);
