@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTime>
 #include <QWindow>
@@ -72,6 +73,7 @@ QWidget* CreateItem(const DialogItem& item, QWidget* parent) {
     case ItemKind::ImageButton: {
         auto* button = new CImageButton(parent);
         button->setText(text);
+        button->setAccessibleName(text);
         widget = button;
         break;
     }
@@ -258,7 +260,6 @@ void CPracticeDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         m_btnStart->setFocus(Qt::ActiveWindowFocusReason);
-        raise();
         activateWindow();
     }
 }
@@ -339,6 +340,7 @@ void CPracticeDlg::ShowReport(const std::string& text) {
     // The report's lines end in CR LF; the label would show the CR.
     box.setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setFont(TemplateFont());
     box.exec();
     activateWindow();

@@ -1,0 +1,439 @@
+#include "engine/stats_text.h"
+#include "ui/dialog_template.h"
+#include "ui/practice_dlg.h"
+#include "ui/resource.h"
+#include "ui/sys_command.h"
+#include "ui/template_font.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum class CloseBy { Esc, EnterInMinutes, KeypadEnterInTime, ExitButton, CloseBox, EnterOnExit };
+
+// Status fields in tab order, with what a screen reader calls them.
+constexpr std::pair<int, const char*> TAB_FIELDS[] = {
+    {IDC_TIME, "时间"},
+    {IDC_TYPED, "打字数"},
+    {IDC_ERRORS, "错误数"},
+    {IDC_MISSED, "漏打数"},
+    {IDC_ACCURACY, "正确率"},
+    {IDC_SPEED, "速度"},
+    {IDC_MINUTES, "设置练习时间"},
+    {IDC_INTERVAL, "下降间隔时间"},
+};
+
+// A shown main window with the keyboard focus where the window puts it.
+std::unique_ptr<CPracticeDlg> OpenWindow() {
+    auto dlg = std::make_unique<CPracticeDlg>();
+    dlg->show();
+    if (!QTest::qWaitForWindowActive(dlg->windowHandle())) {
+        qWarning("main window not active");
+    }
+    return dlg;
+}
+
+QString Text(const CPracticeDlg& dlg, int id) {
+    return qobject_cast<QLineEdit*>(dlg.Item(id))->text();
+}
+
+void SetText(CPracticeDlg& dlg, int id, const char* text) {
+    qobject_cast<QLineEdit*>(dlg.Item(id))->setText(QString::fromUtf8(text));
+}
+
+void Click(CPracticeDlg& dlg, int id) {
+    qobject_cast<QAbstractButton*>(dlg.Item(id))->click();
+}
+
+void Key(CPracticeDlg& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(dlg.windowHandle(), key, modifiers);
+}
+
+QWidget* Tile(const CPracticeDlg& dlg, int lane) {
+    return dlg.Item(IDC_TILE0 + lane);
+}
+
+// The idle status texts, and with the settings their defaults too.
+void ExpectIdleTexts(const CPracticeDlg& dlg, bool withSettings = true) {
+    for (const FieldText& field : IDLE_TEXTS) {
+        if (!withSettings && (field.id == IDC_MINUTES || field.id == IDC_INTERVAL)) {
+            continue;
+        }
+        QCOMPARE(Text(dlg, field.id), QString::fromUtf8(field.text.data(), field.text.size()));
+    }
+}
+
+// A letter that no lane shows, so its key counts as wrong.
+Qt::Key AbsentLetter(const CPracticeDlg& dlg) {
+    const Letters& letters = dlg.Run().CurrentLetters();
+    for (LetterCode code = 1; code <= LETTER_COUNT; ++code) {
+        if (std::find(letters.begin(), letters.end(), code) == letters.end()) {
+            return static_cast<Qt::Key>(Qt::Key_A + code - 1);
+        }
+    }
+    return Qt::Key_unknown;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CloseBy)
+
+class PracticeDlgTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dialogUnitsRoundHalvesAwayFromZero_data();
+    void dialogUnitsRoundHalvesAwayFromZero();
+    void itemsStandAtTheirPixelRectangles_data();
+    void itemsStandAtTheirPixelRectangles();
+    void opensIdleWithHiddenTilesAndFocusOnStart();
+    void tabOrderFollowsTheTemplate();
+    void enterOnStartBeginsARunAtTheTopOfTheLanes();
+    void tilesFallOneStepPerFallTick();
+    void negativeIntervalKeepsTheLettersStandingWhileTheClockRuns();
+    void keysCountOnceAndStillReachTheFocusedField();
+    void systemKeysDoNotCount_data();
+    void systemKeysDoNotCount();
+    void keysForAnotherWindowDoNotCount();
+    void everyWayOfClosingEndsTheWindow_data();
+    void everyWayOfClosingEndsTheWindow();
+    void usedUpTimeShowsTheReportBox();
+    void stopRestoresTheIdleDisplay();
+};
+
+void PracticeDlgTest::dialogUnitsRoundHalvesAwayFromZero_data() {
+    QTest::addColumn<int>("dlu");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("even") << 50 << 75 << 75;
+    QTest::newRow("half up") << 443 << 665 << 665;
+    QTest::newRow("client") << 513 << 770 << 770;
+    QTest::newRow("negative half") << -1 << -2 << -2;
+    QTest::newRow("zero") << 0 << 0 << 0;
+}
+
+void PracticeDlgTest::dialogUnitsRoundHalvesAwayFromZero() {
+    QFETCH(int, dlu);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QCOMPARE(DluToPixelsX(dlu), x);
+    QCOMPARE(DluToPixelsY(dlu), y);
+}
+
+void PracticeDlgTest::itemsStandAtTheirPixelRectangles_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QRect>("rect");
+    const auto row = [](const char* name, int id, const char* label, QRect rect) {
+        QTest::newRow(name) << id << QString::fromUtf8(label) << rect;
+    };
+    row("time", IDC_TIME, "", {654, 48, 98, 18});
+    row("typed", IDC_TYPED, "", {654, 81, 98, 18});
+    row("errors", IDC_ERRORS, "", {654, 113, 98, 18});
+    row("missed", IDC_MISSED, "", {654, 144, 98, 18});
+    row("accuracy", IDC_ACCURACY, "", {654, 176, 98, 18});
+    row("speed", IDC_SPEED, "", {654, 210, 98, 18});
+    row("minutes label", IDC_STATIC, "设置练习时间：", {654, 246, 86, 12});
+    row("minutes", IDC_MINUTES, "", {654, 275, 53, 18});
+    row("minutes unit", IDC_STATIC, "分钟", {720, 278, 26, 12});
+    row("interval label", IDC_STATIC, "下降间隔时间：", {654, 311, 86, 12});
+    row("interval", IDC_INTERVAL, "", {654, 336, 53, 18});
+    row("interval unit", IDC_STATIC, "毫秒", {720, 338, 26, 12});
+    row("start", IDC_START, "", {665, 380, 75, 21});
+    row("stop", IDC_STOP, "", {665, 420, 75, 21});
+    row("exit", IDC_EXIT, "", {665, 461, 75, 21});
+}
+
+void PracticeDlgTest::itemsStandAtTheirPixelRectangles() {
+    QFETCH(int, id);
+    QFETCH(QString, label);
+    QFETCH(QRect, rect);
+    CPracticeDlg dlg;
+    QCOMPARE(dlg.ClientArea()->size(), QSize(770, 572));
+    QWidget* item = nullptr;
+    if (id == IDC_STATIC) {
+        for (QLabel* candidate : dlg.ClientArea()->findChildren<QLabel*>()) {
+            if (candidate->text() == label) {
+                item = candidate;
+            }
+        }
+    } else {
+        item = dlg.Item(id);
+    }
+    QVERIFY(item);
+    QCOMPARE(item->parentWidget(), dlg.ClientArea());
+    QCOMPARE(item->geometry(), rect);
+}
+
+void PracticeDlgTest::opensIdleWithHiddenTilesAndFocusOnStart() {
+    auto dlg = OpenWindow();
+    QVERIFY(QApplication::activeWindow() == dlg.get());
+    QCOMPARE(QApplication::focusWidget(), dlg->Item(IDC_START));
+    ExpectIdleTexts(*dlg);
+    for (int lane = 0; lane < LANE_COUNT; ++lane) {
+        auto* tile = qobject_cast<QLabel*>(Tile(*dlg, lane));
+        QVERIFY(tile);
+        QVERIFY(!tile->isVisible());
+        QVERIFY(tile->pixmap().isNull());
+        QCOMPARE(tile->focusPolicy(), Qt::NoFocus);
+    }
+    for (const auto& [id, name] : TAB_FIELDS) {
+        QCOMPARE(dlg->Item(id)->accessibleName(), QString::fromUtf8(name));
+    }
+    QCOMPARE(dlg->Item(IDC_START)->accessibleName(), QString::fromUtf8("开始"));
+}
+
+void PracticeDlgTest::tabOrderFollowsTheTemplate() {
+    auto dlg = OpenWindow();
+    QList<int> order = {IDC_EXIT, IDC_STOP};
+    for (const auto& field : TAB_FIELDS) {
+        order << field.first;
+    }
+    order << IDC_START;
+    for (int id : order) {
+        Key(*dlg, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dlg->Item(id));
+    }
+    Key(*dlg, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), dlg->Item(IDC_INTERVAL));
+}
+
+void PracticeDlgTest::enterOnStartBeginsARunAtTheTopOfTheLanes() {
+    auto dlg = OpenWindow();
+    Key(*dlg, Qt::Key_Return);
+    QVERIFY(dlg->Run().State().running);
+    QVERIFY(dlg->isVisible());
+    for (int lane = 0; lane < LANE_COUNT; ++lane) {
+        auto* tile = qobject_cast<QLabel*>(Tile(*dlg, lane));
+        QVERIFY(tile->isVisible());
+        QCOMPARE(tile->geometry(), QRect(45 + 58 * lane, 21, 24, 24));
+        QCOMPARE(tile->pixmap().size(), QSize(24, 24));
+    }
+}
+
+void PracticeDlgTest::tilesFallOneStepPerFallTick() {
+    auto dlg = OpenWindow();
+    SetText(*dlg, IDC_INTERVAL, "60");
+    // The tops of lane 0's tile as each timer event arrives, before the window handles it.
+    QList<int> tops;
+    struct Recorder : QObject {
+        std::function<void()> onTimer;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Timer) {
+                onTimer();
+            }
+            return false;
+        }
+    } recorder;
+    recorder.onTimer = [&] { tops << Tile(*dlg, 0)->y(); };
+    dlg->installEventFilter(&recorder);
+    Click(*dlg, IDC_START);
+    QTRY_VERIFY(tops.size() >= 4);
+    dlg->removeEventFilter(&recorder);
+    for (int tick = 0; tick < 4; ++tick) {
+        QCOMPARE(tops[tick], 21 + 30 * tick);
+    }
+}
+
+void PracticeDlgTest::negativeIntervalKeepsTheLettersStandingWhileTheClockRuns() {
+    auto dlg = OpenWindow();
+    SetText(*dlg, IDC_INTERVAL, "-1");
+    Click(*dlg, IDC_START);
+    QTRY_COMPARE_WITH_TIMEOUT(Text(*dlg, IDC_TIME), QString::fromUtf8("时间：0分1秒"), 3000);
+    QCOMPARE(Tile(*dlg, 0)->y(), 21);
+}
+
+void PracticeDlgTest::keysCountOnceAndStillReachTheFocusedField() {
+    auto dlg = OpenWindow();
+    SetText(*dlg, IDC_INTERVAL, "-1");
+    Click(*dlg, IDC_START);
+    dlg->Item(IDC_MINUTES)->setFocus();
+    const Qt::Key wrong = AbsentLetter(*dlg);
+    // Shift+letter: the Shift key counts on its own, as a wrong key.
+    Key(*dlg, wrong, Qt::ShiftModifier);
+    QCOMPARE(dlg->Run().State().typed, 2);
+    QCOMPARE(dlg->Run().State().errors, 2);
+    QCOMPARE(Text(*dlg, IDC_MINUTES).toUpper(), QString("3") + QChar(wrong));
+
+    // The letter of lane 0 hits, also typed in lower case and as an auto-repeat.
+    const auto laneKey = [&] {
+        return static_cast<Qt::Key>(Qt::Key_A + dlg->Run().CurrentLetters()[0] - 1);
+    };
+    Key(*dlg, laneKey());
+    QKeyEvent repeat(QEvent::KeyPress, laneKey(), Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(dlg->windowHandle(), &repeat);
+    QCOMPARE(dlg->Run().State().typed, 4);
+    QCOMPARE(dlg->Run().State().errors, 2);
+
+    // Tab moves the focus and counts as a wrong key.
+    Key(*dlg, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dlg->Item(IDC_INTERVAL));
+    QCOMPARE(dlg->Run().State().typed, 5);
+    QCOMPARE(dlg->Run().State().errors, 3);
+}
+
+void PracticeDlgTest::systemKeysDoNotCount_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Alt+K") << int(Qt::Key_K) << int(Qt::AltModifier);
+    QTest::newRow("Alt alone") << int(Qt::Key_Alt) << int(Qt::NoModifier);
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier);
+    QTest::newRow("Alt+Space") << int(Qt::Key_Space) << int(Qt::AltModifier);
+}
+
+void PracticeDlgTest::systemKeysDoNotCount() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto dlg = OpenWindow();
+    SetText(*dlg, IDC_INTERVAL, "-1");
+    Click(*dlg, IDC_START);
+    Key(*dlg, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(dlg->Run().State().typed, 0);
+    QVERIFY(dlg->isVisible());
+}
+
+void PracticeDlgTest::keysForAnotherWindowDoNotCount() {
+    auto dlg = OpenWindow();
+    SetText(*dlg, IDC_INTERVAL, "-1");
+    Click(*dlg, IDC_START);
+    QLineEdit other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QTest::keyClick(other.windowHandle(), Qt::Key_K);
+    QCOMPARE(other.text(), QString("k"));
+    QCOMPARE(dlg->Run().State().typed, 0);
+}
+
+void PracticeDlgTest::everyWayOfClosingEndsTheWindow_data() {
+    QTest::addColumn<CloseBy>("how");
+    QTest::addColumn<bool>("running");
+    QTest::newRow("Esc, idle") << CloseBy::Esc << false;
+    QTest::newRow("Esc, running") << CloseBy::Esc << true;
+    QTest::newRow("Enter in minutes") << CloseBy::EnterInMinutes << false;
+    QTest::newRow("keypad Enter in a status field, running") << CloseBy::KeypadEnterInTime << true;
+    QTest::newRow("exit button, running") << CloseBy::ExitButton << true;
+    QTest::newRow("close box") << CloseBy::CloseBox << false;
+    QTest::newRow("Enter on exit") << CloseBy::EnterOnExit << false;
+}
+
+void PracticeDlgTest::everyWayOfClosingEndsTheWindow() {
+    QFETCH(CloseBy, how);
+    QFETCH(bool, running);
+    auto dlg = OpenWindow();
+    if (running) {
+        Click(*dlg, IDC_START);
+    }
+    switch (how) {
+    case CloseBy::Esc:
+        Key(*dlg, Qt::Key_Escape);
+        break;
+    case CloseBy::EnterInMinutes:
+        dlg->Item(IDC_MINUTES)->setFocus();
+        Key(*dlg, Qt::Key_Return);
+        break;
+    case CloseBy::KeypadEnterInTime:
+        dlg->Item(IDC_TIME)->setFocus();
+        Key(*dlg, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    case CloseBy::ExitButton:
+        Click(*dlg, IDC_EXIT);
+        break;
+    case CloseBy::CloseBox:
+        dlg->OnSysCommand(SC_CLOSE);
+        break;
+    case CloseBy::EnterOnExit:
+        dlg->Item(IDC_EXIT)->setFocus();
+        Key(*dlg, Qt::Key_Return);
+        break;
+    }
+    QVERIFY(!dlg->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(dlg->findChildren<QMessageBox*>().isEmpty());
+}
+
+void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
+    auto dlg = OpenWindow();
+    SetText(*dlg, IDC_MINUTES, "0");
+    SetText(*dlg, IDC_INTERVAL, "-1");
+    Click(*dlg, IDC_START);
+    Key(*dlg, AbsentLetter(*dlg));
+
+    struct Seen {
+        QString title, text, family;
+        int buttons = 0;
+        QMessageBox::Icon icon = QMessageBox::Information;
+        bool tilesShown = false, running = true;
+    } seen;
+    bool closed = false;
+    std::function<void()> closeBox = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(20, closeBox);
+            return;
+        }
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.family = QFontInfo(box->findChild<QLabel*>("qt_msgbox_label")->font()).family();
+        seen.buttons = box->buttons().size();
+        seen.icon = box->icon();
+        seen.tilesShown = Tile(*dlg, 0)->isVisible();
+        seen.running = dlg->Run().State().running;
+        QCOMPARE(box->parentWidget(), dlg.get());
+        box->button(QMessageBox::Ok)->click();
+        closed = true;
+    };
+    QTimer::singleShot(0, closeBox);
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
+
+    QCOMPARE(seen.title, QCoreApplication::applicationName());
+    QCOMPARE(seen.text,
+             QString::fromStdString(FormatReport(dlg->Run().State())).replace("\r\n", "\n"));
+    QVERIFY(seen.text.contains(QString::fromUtf8("错误数： 001个")));
+    QCOMPARE(seen.buttons, 1);
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QVERIFY(seen.tilesShown);
+    QVERIFY(!seen.running);
+    if (TemplateFontFound()) {
+        QCOMPARE(seen.family, QString::fromUtf8(TEMPLATE_FACE));
+    }
+    // After OK: tiles hidden, status texts as the last tick left them, window active again.
+    QTRY_VERIFY(!Tile(*dlg, 0)->isVisible());
+    for (int lane = 0; lane < LANE_COUNT; ++lane) {
+        QVERIFY(!Tile(*dlg, lane)->isVisible());
+    }
+    ExpectIdleTexts(*dlg, false);
+    QCOMPARE(Text(*dlg, IDC_MINUTES), QString("0"));
+    QVERIFY(dlg->isVisible());
+    QTRY_VERIFY(QApplication::activeWindow() == dlg.get());
+}
+
+void PracticeDlgTest::stopRestoresTheIdleDisplay() {
+    auto dlg = OpenWindow();
+    SetText(*dlg, IDC_INTERVAL, "20");
+    Click(*dlg, IDC_START);
+    Key(*dlg, AbsentLetter(*dlg));
+    SetText(*dlg, IDC_MINUTES, "7");
+    SetText(*dlg, IDC_TIME, "x");
+    Click(*dlg, IDC_STOP);
+    QVERIFY(!dlg->Run().State().running);
+    ExpectIdleTexts(*dlg);
+    for (int lane = 0; lane < LANE_COUNT; ++lane) {
+        QVERIFY(!Tile(*dlg, lane)->isVisible());
+    }
+    // Both timers are off: nothing moves or counts any more.
+    const QRect before = Tile(*dlg, 0)->geometry();
+    QTest::qWait(100);
+    QCOMPARE(Tile(*dlg, 0)->geometry(), before);
+}
+
+QTEST_MAIN(PracticeDlgTest)
+#include "practice_dlg_test.moc"
