@@ -43,12 +43,19 @@ QLabel* MakeTextLine(const QString& text, QWidget* parent) {
     return label;
 }
 
+// A caption with the close box only: the box has a fixed size and cannot be minimised.
+constexpr Qt::WindowFlags ABOUT_FRAME = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner) {
+CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner, ABOUT_FRAME) {
     setWindowTitle(QString::fromUtf8(ABOUT_CAPTION));
     setFont(TemplateFont());
     setFixedSize(DluToPixels(ABOUT_RECT).size());
+    if (owner) {
+        move(owner->geometry().center() - rect().center());
+    }
 
     for (const AboutItem& item : ABOUT_ITEMS) {
         const QString text = QString::fromUtf8(item.text);
