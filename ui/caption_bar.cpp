@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <QWindow>
 
@@ -13,12 +14,33 @@ namespace {
 
 constexpr int ICON_SIZE = 16;
 constexpr int BUTTON_SIZE = 20;
+constexpr int GLYPH_SIZE = 10;
+const QColor GLYPH_COLOR(0x15, 0x28, 0x0a);
 
-QToolButton* MakeButton(const QString& name, const QString& glyph, const QString& tip,
-                        QWidget* parent) {
+enum class Glyph { Minimize, Close };
+
+// Drawn rather than taken from a font, so the buttons look alike whatever faces exist.
+QIcon GlyphIcon(Glyph glyph) {
+    QPixmap image(GLYPH_SIZE, GLYPH_SIZE);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(GLYPH_COLOR, 2, Qt::SolidLine, Qt::FlatCap));
+    const double last = GLYPH_SIZE - 1.5;
+    if (glyph == Glyph::Minimize) {
+        painter.drawLine(QPointF(1.5, last), QPointF(last, last));
+    } else {
+        painter.drawLine(QPointF(1.5, 1.5), QPointF(last, last));
+        painter.drawLine(QPointF(1.5, last), QPointF(last, 1.5));
+    }
+    return QIcon(image);
+}
+
+QToolButton* MakeButton(const QString& name, Glyph glyph, const QString& tip, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setText(glyph);
+    button->setIcon(GlyphIcon(glyph));
+    button->setIconSize(QSize(GLYPH_SIZE, GLYPH_SIZE));
     button->setToolTip(tip);
     button->setAccessibleName(tip);
     button->setFixedSize(BUTTON_SIZE, BUTTON_SIZE);
@@ -44,9 +66,8 @@ CCaptionBar::CCaptionBar(const QIcon& icon, const QString& caption, QWidget* par
     title->setTextFormat(Qt::PlainText);
 
     QToolButton* minimize =
-        MakeButton("captionMinimize", QString::fromUtf8("－"), QString::fromUtf8("最小化"), this);
-    QToolButton* close =
-        MakeButton("captionClose", QString::fromUtf8("×"), QString::fromUtf8("关闭"), this);
+        MakeButton("captionMinimize", Glyph::Minimize, QString::fromUtf8("最小化"), this);
+    QToolButton* close = MakeButton("captionClose", Glyph::Close, QString::fromUtf8("关闭"), this);
     connect(minimize, &QToolButton::clicked, this, &CCaptionBar::minimizeClicked);
     connect(close, &QToolButton::clicked, this, &CCaptionBar::closeClicked);
 

@@ -52,8 +52,6 @@ QPushButton:focus {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f2f7e9, stop:1 #b6d569);
     border: 1px solid #6f9a2a;
     border-radius: 3px;
-    color: #15280a;
-    font-weight: bold;
 }
 #caption QToolButton:hover {
     background: #f2f7e9;

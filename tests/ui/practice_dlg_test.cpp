@@ -19,7 +19,15 @@
 
 namespace {
 
-enum class CloseBy { Esc, EnterInMinutes, KeypadEnterInTime, ExitButton, CloseBox, EnterOnExit };
+enum class CloseBy {
+    Esc,
+    EnterInMinutes,
+    KeypadEnterInTime,
+    ExitButton,
+    EnterOnExit,
+    CloseCommand,
+    CaptionCloseButton,
+};
 
 // Status fields in tab order, with what a screen reader calls them.
 constexpr std::pair<int, const char*> TAB_FIELDS[] = {
@@ -106,6 +114,7 @@ private slots:
     void keysForAnotherWindowDoNotCount();
     void everyWayOfClosingEndsTheWindow_data();
     void everyWayOfClosingEndsTheWindow();
+    void captionBarAsksForTheWindowMenu();
     void usedUpTimeShowsTheReportBox();
     void stopRestoresTheIdleDisplay();
 };
@@ -321,7 +330,8 @@ void PracticeDlgTest::everyWayOfClosingEndsTheWindow_data() {
     QTest::newRow("Enter in minutes") << CloseBy::EnterInMinutes << false;
     QTest::newRow("keypad Enter in a status field, running") << CloseBy::KeypadEnterInTime << true;
     QTest::newRow("exit button, running") << CloseBy::ExitButton << true;
-    QTest::newRow("close box") << CloseBy::CloseBox << false;
+    QTest::newRow("close command") << CloseBy::CloseCommand << false;
+    QTest::newRow("caption close button, running") << CloseBy::CaptionCloseButton << true;
     QTest::newRow("Enter on exit") << CloseBy::EnterOnExit << false;
 }
 
@@ -347,8 +357,11 @@ void PracticeDlgTest::everyWayOfClosingEndsTheWindow() {
     case CloseBy::ExitButton:
         Click(*dlg, IDC_EXIT);
         break;
-    case CloseBy::CloseBox:
-        dlg->OnSysCommand(SC_CLOSE);
+    case CloseBy::CloseCommand:
+        dlg->OnSysCommand(SC_CLOSE | 0x0003);
+        break;
+    case CloseBy::CaptionCloseButton:
+        dlg->findChild<QAbstractButton*>("captionClose")->click();
         break;
     case CloseBy::EnterOnExit:
         dlg->Item(IDC_EXIT)->setFocus();
@@ -358,6 +371,21 @@ void PracticeDlgTest::everyWayOfClosingEndsTheWindow() {
     QVERIFY(!dlg->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(dlg->findChildren<QMessageBox*>().isEmpty());
+}
+
+void PracticeDlgTest::captionBarAsksForTheWindowMenu() {
+    auto dlg = OpenWindow();
+    QSignalSpy spy(dlg.get(), &CPracticeDlg::systemMenuRequested);
+    auto* caption = dlg->findChild<QWidget*>("caption");
+    QVERIFY(caption);
+    QCOMPARE(caption->geometry().bottomLeft() + QPoint(0, 1), dlg->ClientArea()->pos());
+
+    QTest::mouseClick(caption, Qt::RightButton, Qt::NoModifier, QPoint(300, 10));
+    QTest::mouseClick(caption, Qt::LeftButton, Qt::NoModifier, QPoint(12, 12));
+    Key(*dlg, Qt::Key_Space, Qt::AltModifier);
+    QCOMPARE(spy.size(), 3);
+    QCOMPARE(spy[0][0].toPoint(), caption->mapToGlobal(QPoint(300, 10)));
+    QVERIFY(dlg->isVisible());
 }
 
 void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
