@@ -348,10 +348,6 @@ class Tapvale:
         image = self.root.get_image(x, y, CLIENT_WIDTH, CLIENT_HEIGHT, X.ZPixmap, 0xFFFFFFFF)
         return Shot(image.data, CLIENT_WIDTH, CLIENT_HEIGHT)
 
-    def screen_pixels(self, x, y, width, height):
-        image = self.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
-        return Shot(image.data, width, height)
-
     # AT-SPI
 
     def accessible(self):

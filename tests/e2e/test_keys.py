@@ -6,7 +6,7 @@ import unittest
 
 from Xlib import X
 
-from tapvale_e2e import Tapvale, wait_for
+from tapvale_e2e import Tapvale
 
 BURST = 3000
 
