@@ -7,6 +7,7 @@ import tempfile
 import time
 import unittest
 from pathlib import Path
+from xml.etree import ElementTree
 
 from tapvale_e2e import Tapvale
 
@@ -69,6 +70,8 @@ class PackageTest(unittest.TestCase):
         listed = run("dpkg", "-L", "tapvale").splitlines()
         for path in SHIPPED:
             self.assertIn(path, listed)
+        release = ElementTree.parse(SHIPPED[-1]).find("releases/release")
+        self.assertEqual(release.get("version"), VERSION)
 
         with Tapvale(str(INSTALLED)) as app:
             self.assertEqual(app.field("minutes"), "3")
