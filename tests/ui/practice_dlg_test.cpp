@@ -451,7 +451,8 @@ void PracticeDlgTest::stopRestoresTheIdleDisplay() {
     Key(*dlg, AbsentLetter(*dlg));
     SetText(*dlg, IDC_MINUTES, "7");
     SetText(*dlg, IDC_TIME, "x");
-    Click(*dlg, IDC_STOP);
+    dlg->Item(IDC_STOP)->setFocus();
+    Key(*dlg, Qt::Key_Space);
     QVERIFY(!dlg->Run().State().running);
     ExpectIdleTexts(*dlg);
     for (int lane = 0; lane < LANE_COUNT; ++lane) {
