@@ -168,28 +168,39 @@ void CPracticeDlg::OnInitDialog() {
     connect(m_btnExit, &CImageButton::clicked, this, &CPracticeDlg::OnExit);
 }
 
+// The edit fields by control id, in binding order.
+const std::array<std::pair<int, QLineEdit * CPracticeDlg::*>, 8> CPracticeDlg::EDIT_BINDINGS = {{
+    {IDC_INTERVAL, &CPracticeDlg::m_editInterval},
+    {IDC_MINUTES, &CPracticeDlg::m_editMinutes},
+    {IDC_TYPED, &CPracticeDlg::m_editTyped},
+    {IDC_ACCURACY, &CPracticeDlg::m_editAccuracy},
+    {IDC_TIME, &CPracticeDlg::m_editTime},
+    {IDC_SPEED, &CPracticeDlg::m_editSpeed},
+    {IDC_MISSED, &CPracticeDlg::m_editMissed},
+    {IDC_ERRORS, &CPracticeDlg::m_editErrors},
+}};
+
 void CPracticeDlg::DoDataExchange() {
     const std::pair<int, CImageButton * CPracticeDlg::*> buttons[] = {
         {IDC_STOP, &CPracticeDlg::m_btnStop},
         {IDC_EXIT, &CPracticeDlg::m_btnExit},
         {IDC_START, &CPracticeDlg::m_btnStart},
     };
-    const std::pair<int, QLineEdit * CPracticeDlg::*> edits[] = {
-        {IDC_INTERVAL, &CPracticeDlg::m_editInterval},
-        {IDC_MINUTES, &CPracticeDlg::m_editMinutes},
-        {IDC_TYPED, &CPracticeDlg::m_editTyped},
-        {IDC_ACCURACY, &CPracticeDlg::m_editAccuracy},
-        {IDC_TIME, &CPracticeDlg::m_editTime},
-        {IDC_SPEED, &CPracticeDlg::m_editSpeed},
-        {IDC_MISSED, &CPracticeDlg::m_editMissed},
-        {IDC_ERRORS, &CPracticeDlg::m_editErrors},
-    };
     for (const auto& [id, member] : buttons) {
         this->*member = static_cast<CImageButton*>(m_items.at(id));
     }
-    for (const auto& [id, member] : edits) {
+    for (const auto& [id, member] : EDIT_BINDINGS) {
         this->*member = static_cast<QLineEdit*>(m_items.at(id));
     }
+}
+
+QLineEdit* CPracticeDlg::Field(int id) const {
+    for (const auto& [fieldId, member] : EDIT_BINDINGS) {
+        if (fieldId == id) {
+            return this->*member;
+        }
+    }
+    return nullptr;
 }
 
 void CPracticeDlg::CreateTiles() {
@@ -322,12 +333,12 @@ void CPracticeDlg::HideTile(int lane) {
 }
 
 std::string CPracticeDlg::GetFieldText(int id) const {
-    const auto* edit = qobject_cast<const QLineEdit*>(Item(id));
+    const QLineEdit* edit = Field(id);
     return edit ? edit->text().toStdString() : std::string();
 }
 
 void CPracticeDlg::SetFieldText(int id, const std::string& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(Item(id))) {
+    if (QLineEdit* edit = Field(id)) {
         edit->setText(QString::fromStdString(text));
     }
 }

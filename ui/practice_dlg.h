@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <array>
 #include <map>
+#include <utility>
 
 class CCaptionBar;
 class CImageButton;
@@ -60,7 +61,9 @@ protected:
 private:
     void CreateFromTemplate();
     void OnInitDialog();
+    // Binds the button and field members to the template's controls by id.
     void DoDataExchange();
+    QLineEdit* Field(int id) const;
     void CreateTiles();
     // Sees every key press of the window once, before the focused control does, and
     // never swallows it.
@@ -87,6 +90,7 @@ private:
     QLineEdit* m_editMissed = nullptr;
     QLineEdit* m_editErrors = nullptr;
     QIcon m_hIcon;
+    static const std::array<std::pair<int, QLineEdit * CPracticeDlg::*>, 8> EDIT_BINDINGS;
 
     QBasicTimer m_fallTimer;
     QBasicTimer m_clockTimer;

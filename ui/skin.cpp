@@ -79,14 +79,10 @@ QMenu::separator {
 
 } // namespace
 
-bool SkinH_Attach() {
+void SkinH_Attach() {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app) {
-        return false;
-    }
     const QString style = QString::fromUtf8(SKIN_STYLE);
-    if (app->styleSheet() != style) {
+    if (app && app->styleSheet() != style) {
         app->setStyleSheet(style);
     }
-    return true;
 }
