@@ -1,6 +1,7 @@
 #include "ui/practice_dlg.h"
 
 #include "res/resources.h"
+#include "ui/about_dlg.h"
 #include "ui/caption_bar.h"
 #include "ui/dialog_template.h"
 #include "ui/image_button.h"
@@ -8,12 +9,15 @@
 #include "ui/resource.h"
 #include "ui/skin.h"
 #include "ui/sys_command.h"
+#include "ui/system_menu.h"
 #include "ui/template_font.h"
+#include "ui/window_mover.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -141,17 +145,23 @@ void CPracticeDlg::CreateFromTemplate() {
         m_items.at(id)->setAccessibleName(QString::fromUtf8(name));
     }
 
+    m_sysMenu = CreateSystemMenu(this);
     connect(m_caption, &CCaptionBar::menuRequested, this, &CPracticeDlg::systemMenuRequested);
+    connect(this, &CPracticeDlg::systemMenuRequested, this, &CPracticeDlg::OpenSystemMenu);
     connect(m_caption, &CCaptionBar::minimizeClicked, this, [this] { OnSysCommand(SC_MINIMIZE); });
     connect(m_caption, &CCaptionBar::closeClicked, this, [this] { OnSysCommand(SC_CLOSE); });
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(menuKey, &QShortcut::activated, this,
             [this] { emit systemMenuRequested(m_caption->MenuAnchor()); });
+    // The close entry's key, for where no window manager binds it.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, [this] { OnSysCommand(SC_CLOSE); });
 }
 
 void CPracticeDlg::OnInitDialog() {
     SkinH_Attach();
     DoDataExchange();
+    AddAboutMenuItem();
     setWindowIcon(m_hIcon);
     m_run.ResetDisplay();
     CreateTiles();
@@ -219,8 +229,28 @@ QWidget* CPracticeDlg::Item(int id) const {
     return found == m_items.end() ? nullptr : found->second;
 }
 
+void CPracticeDlg::AddAboutMenuItem() {
+    AppendAboutEntry(*m_sysMenu, LoadResourceString);
+}
+
+void CPracticeDlg::OpenSystemMenu(QPoint globalPos) {
+    if (const QAction* chosen = m_sysMenu->exec(globalPos)) {
+        OnSysCommand(CommandOf(*chosen));
+    }
+}
+
 void CPracticeDlg::OnSysCommand(unsigned id) {
     switch (id & SC_MASK) {
+    case IDM_ABOUTBOX: {
+        CAboutDlg about(this);
+        about.exec();
+        // Without a window manager nobody hands the focus back to the window.
+        activateWindow();
+        break;
+    }
+    case SC_MOVE:
+        RunMoveLoop(*this);
+        break;
     case SC_MINIMIZE:
         showMinimized();
         break;

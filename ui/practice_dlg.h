@@ -20,6 +20,7 @@ class CImageButton;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 
 class CPracticeDlg : public QDialog, public PracticeScreen {
     Q_OBJECT
@@ -32,7 +33,8 @@ public:
     QWidget* Item(int id) const;
     const PracticeRun& Run() const { return m_run; }
 
-    // Window commands (SC_MINIMIZE, SC_CLOSE, ...) from the caption bar and the window menu.
+    // Window commands (SC_MINIMIZE, SC_CLOSE, ...) from the caption bar and the window menu;
+    // IDM_ABOUTBOX opens the About box.
     void OnSysCommand(unsigned id);
 
     // PracticeScreen
@@ -65,6 +67,9 @@ private:
     void DoDataExchange();
     QLineEdit* Field(int id) const;
     void CreateTiles();
+    void AddAboutMenuItem();
+    // Runs the window menu at globalPos and hands the chosen entry to OnSysCommand.
+    void OpenSystemMenu(QPoint globalPos);
     // Sees every key press of the window once, before the focused control does, and
     // never swallows it.
     void PreTranslateMessage(const QKeyEvent& key);
@@ -73,6 +78,7 @@ private:
 
     std::map<int, QWidget*> m_items;
     CCaptionBar* m_caption = nullptr;
+    QMenu* m_sysMenu = nullptr;
     QWidget* m_client = nullptr;
     std::array<QPixmap, LETTER_COUNT> m_letterImages;
 

@@ -131,6 +131,15 @@ private slots:
         QTRY_VERIFY(menu.Shown());
     }
 
+    void altF4ClosesTheWindow() {
+        CPracticeDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(dlg.windowHandle(), Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    }
+
     // During a run: Alt+Space opens the menu, A opens the About box; neither key counts.
     void keyAInMenuOpensAboutBox() {
         CPracticeDlg dlg;

@@ -41,6 +41,24 @@ constexpr std::pair<int, const char*> TAB_FIELDS[] = {
     {IDC_INTERVAL, "下降间隔时间"},
 };
 
+// Closes the window menu whenever it comes up, so a test goes on past its modal run.
+class MenuCloser {
+public:
+    MenuCloser() {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popup->close();
+                // The offscreen platform leaves no window active once a popup is gone.
+                popup->parentWidget()->activateWindow();
+            }
+        });
+        m_timer.start(5);
+    }
+
+private:
+    QTimer m_timer;
+};
+
 // A shown main window with the keyboard focus where the window puts it.
 std::unique_ptr<CPracticeDlg> OpenWindow() {
     auto dlg = std::make_unique<CPracticeDlg>();
@@ -302,6 +320,7 @@ void PracticeDlgTest::systemKeysDoNotCount_data() {
 void PracticeDlgTest::systemKeysDoNotCount() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    const MenuCloser closer;
     auto dlg = OpenWindow();
     SetText(*dlg, IDC_INTERVAL, "-1");
     Click(*dlg, IDC_START);
@@ -374,6 +393,7 @@ void PracticeDlgTest::everyWayOfClosingEndsTheWindow() {
 }
 
 void PracticeDlgTest::captionBarAsksForTheWindowMenu() {
+    const MenuCloser closer;
     auto dlg = OpenWindow();
     QSignalSpy spy(dlg.get(), &CPracticeDlg::systemMenuRequested);
     auto* caption = dlg->findChild<QWidget*>("caption");
