@@ -5,7 +5,7 @@ import unittest
 
 from tapvale_e2e import (CLIENT_HEIGHT, CLIENT_WIDTH, FALL_STEP, LANE_COUNT, LETTER_COLOURS,
                          OPENING_LETTERS, SOURCE_DIR, TILE_TOP, Tapvale, hit_letter,
-                         opening_letters, read_bmp, wait_for)
+                         opening_letters, read_bmp, text_of, wait_for)
 
 IDLE_TEXTS = {
     "time": "时间：0分0秒",
@@ -26,15 +26,18 @@ def colours(letters):
 def started(app):
     """Presses Enter on the focused 开始 and waits until all ten tiles stand in their lanes."""
     app.key("Return")
-    return wait_for("ten tiles", lambda: (s := app.shot()) and
-                    all(s.tile_top(lane) for lane in range(LANE_COUNT)) and s)
+
+    def all_tiles():
+        shot = app.shot()
+        return shot if None not in [shot.tile_top(lane) for lane in range(LANE_COUNT)] else None
+
+    return wait_for("ten tiles", all_tiles)
 
 
 def after_next_fall(app, lane=0):
-    """Waits for the lane's tile to move and returns the first picture that shows it."""
+    """Waits for the lane's tile to move."""
     before = app.shot().tile_top(lane)
-    return wait_for("a fall tick", lambda: (s := app.shot()).tile_top(lane) != before and s,
-                    timeout=2)
+    wait_for("a fall tick", lambda: app.shot().tile_top(lane) != before, timeout=2)
 
 
 class PlayTest(unittest.TestCase):
@@ -54,9 +57,8 @@ class PlayTest(unittest.TestCase):
             for x, y in points:
                 self.assertEqual(shot.pixel(x, y), background(x, y), (x, y))
 
-            fields = app.fields()
-            self.assertEqual(sorted(fields), sorted(IDLE_TEXTS))
-            self.assertEqual({name: app.field(name) for name in IDLE_TEXTS}, IDLE_TEXTS)
+            texts = {name: text_of(acc) for name, acc in app.fields().items()}
+            self.assertEqual(texts, IDLE_TEXTS)
 
     def test_enter_on_start_shows_the_opening_letters(self):
         self.assertEqual(opening_letters(0), OPENING_LETTERS)
