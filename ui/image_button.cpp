@@ -9,6 +9,7 @@ CImageButton::CImageButton(QWidget* parent) : QAbstractButton(parent) {
 
 void CImageButton::SetImage(const QPixmap& image) {
     m_image = image;
+    m_frameColour = image.isNull() ? QColor() : image.toImage().pixelColor(0, 0);
     update();
 }
 
@@ -19,6 +20,10 @@ void CImageButton::paintEvent(QPaintEvent*) {
     const int x = (width() - m_image.width()) / 2 + shift;
     const int y = (height() - m_image.height()) / 2 + shift;
     painter.drawPixmap(x, y, m_image);
+    if (m_frameColour.isValid()) {
+        painter.setPen(m_frameColour);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     if (hasFocus()) {
         QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
         painter.setPen(pen);

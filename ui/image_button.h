@@ -1,7 +1,9 @@
-// A flat push button that shows only its image, centred and clipped to the button.
+// A flat push button that shows only its image, centred and clipped to the button, inside
+// a one-pixel edge in the image's own frame colour so the clipped frame still closes.
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QPixmap>
 
 class CImageButton : public QAbstractButton {
@@ -17,4 +19,5 @@ protected:
 
 private:
     QPixmap m_image;
+    QColor m_frameColour;
 };
