@@ -86,13 +86,15 @@ QPoint CCaptionBar::MenuAnchor() const {
 
 void CCaptionBar::mousePressEvent(QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
-    if (event->button() == Qt::RightButton ||
-        (event->button() == Qt::LeftButton &&
-         m_icon->geometry().contains(event->position().toPoint()))) {
+    if (event->button() == Qt::RightButton) {
         emit menuRequested(global);
         return;
     }
     if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    if (m_icon->geometry().contains(event->position().toPoint())) {
+        emit menuRequested(MenuAnchor()); // below the icon, clear of the caption
         return;
     }
     QWindow* handle = window()->windowHandle();

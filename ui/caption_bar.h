@@ -14,7 +14,7 @@ public:
 
     CCaptionBar(const QIcon& icon, const QString& caption, QWidget* parent);
 
-    // Where the window menu opens when asked for from the keyboard.
+    // Where the window menu opens when asked for from the keyboard or the icon.
     QPoint MenuAnchor() const;
 
 signals:

@@ -119,16 +119,24 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         auto* caption = dlg.findChild<CCaptionBar*>();
-        WhenShown<QMenu> menu([](QMenu& shown) { shown.close(); });
+        QPoint shownAt;
+        WhenShown<QMenu> menu([&](QMenu& shown) {
+            shownAt = shown.pos();
+            shown.close();
+        });
+        // The icon and Alt+Space open the menu below the icon, a right-click where it hits.
+        QPoint expectedAt = caption->MenuAnchor();
         if (way == 0) {
             const QPoint icon = caption->mapFromGlobal(caption->MenuAnchor()) + QPoint(4, -4);
             QTest::mouseClick(caption, Qt::LeftButton, {}, icon);
         } else if (way == 1) {
             QTest::mouseClick(caption, Qt::RightButton, {}, caption->rect().center());
+            expectedAt = caption->mapToGlobal(caption->rect().center());
         } else {
             QTest::keyClick(dlg.windowHandle(), Qt::Key_Space, Qt::AltModifier);
         }
         QTRY_VERIFY(menu.Shown());
+        QCOMPARE(shownAt, expectedAt);
     }
 
     void altF4ClosesTheWindow() {
