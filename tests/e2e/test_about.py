@@ -16,7 +16,8 @@ class AboutTest(unittest.TestCase):
             app.wait_field("time", "时间：0分1秒")
 
             app.click_accessible(app.find(pyatspi.ROLE_IMAGE, "窗口菜单"))
-            menu = wait_for("the window menu", lambda: [w for w in app.windows() if w != app.window])
+            menu = wait_for("the window menu",
+                            lambda: [w for w in app.windows() if w != app.window])
             app.key("a")
             about = wait_for("the About box", lambda: [
                 w for w in app.windows() if app.window_name(w) == ABOUT_CAPTION])[0]
