@@ -8,7 +8,7 @@ draws the same letter again may leave the tile unrepainted; such keys are counte
 
 import time
 
-from tapvale_window import LANES
+from tapvale_window import LANES, PLAYFIELD
 
 TIMEOUT_S = 0.2
 GAP_S = 0.005  # quiet time between keys, so one repaint cannot be taken for the next
@@ -18,13 +18,14 @@ class LatencyResult:
     def __init__(self):
         self.latencies = []  # seconds
         self.unrepainted = 0
-        self.largest_repaint = 0  # pixels of the largest single damaged rectangle after a key
+        self.largest_repaint = 0  # pixels of the largest damaged rectangle on the playfield
 
 
 def measure(tw, keys):
     w = tw.watch
     result = LatencyResult()
     letters = tw.tile_letters()
+    playfield = tw.on_root(tw.client_rect(*PLAYFIELD))
     for n in range(keys):
         lane = n % LANES
         letter = letters[lane]
@@ -39,7 +40,8 @@ def measure(tw, keys):
         for t, kind, rect in w.events(sent + TIMEOUT_S):
             if kind != "damage":
                 continue
-            result.largest_repaint = max(result.largest_repaint, rect.w * rect.h)
+            if rect.intersects(playfield):
+                result.largest_repaint = max(result.largest_repaint, rect.w * rect.h)
             if rect.intersects(target):
                 seen = t
                 break

@@ -50,6 +50,7 @@ def log(text):
 class Bench:
     def __init__(self, args, watch, env):
         self.exe = [args.exe]
+        self.probe = [args.probe]
         self.res = args.res
         self.mode = 1 if args.quick else 0
         self.watch = watch
@@ -69,7 +70,7 @@ class Bench:
     # --- start-up -----------------------------------------------------------------------
 
     def startup(self):
-        cmds = {"Tapvale": self.exe, **programs.PEERS}
+        cmds = {"Tapvale": self.exe, "bare": self.probe, **programs.PEERS}
         log("start-up: warm-up starts")
         for cmd in cmds.values():
             StartupRun(self.watch, cmd, self.env).run().stop()
@@ -78,7 +79,8 @@ class Bench:
         rss = []
         rounds = self.amount(STARTUP_ROUNDS)
         for n in range(rounds):
-            names = ["Tapvale", "Klavaro"] if n % 2 == 0 else ["Klavaro", "Tapvale"]
+            names = ["Tapvale", "Klavaro", "bare"]
+            names = names if n % 2 == 0 else names[::-1]
             if n < self.amount(PEER_STARTUP_ROUNDS):
                 names += ["KTouch", "TuxType"]
             for name in names:
@@ -100,6 +102,8 @@ class Bench:
               peers={p: f"{median(mapped[p]):.0f} ms" for p in programs.PEERS})
         r.add("start-up / Klavaro's, same run", f"{tap / kla:.2f}", f"<= {STARTUP_VS_KLAVARO}",
               tap / kla <= STARTUP_VS_KLAVARO)
+        r.add("bare Qt 6 dialog: mapped / fully painted, median",
+              f"{median(mapped['bare']):.1f} / {median(paint['bare']):.1f} ms")
         self.startup_rss = median(rss)
 
     # --- idle, side by side -------------------------------------------------------------
@@ -124,8 +128,12 @@ class Bench:
         peers = lambda fmt: {n: fmt(n) for n in programs.PEERS}  # noqa: E731
         r.add(f"CPU idle, {seconds} s (share of one core)", f"{t.cpu_pct:.3f} %",
               "0.00 %", t.cpu_pct < IDLE_CPU_PCT, peers(lambda n: f"{use[n].cpu_pct:.3f} %"))
-        r.add("wake-ups idle", f"{t.wakeups_per_s:.2f} /s", "0 /s", t.wakeups_per_s == 0,
-              peers(lambda n: f"{use[n].wakeups_per_s:.1f} /s"))
+        r.add("CPU idle from clock ticks", f"{t.ticks_pct:.2f} %",
+              peers=peers(lambda n: f"{use[n].ticks_pct:.2f} %"))
+        r.add(f"wake-ups idle ({t.wakeups} in {seconds} s)", f"{t.wakeups_per_s:.2f} /s", "0 /s",
+              t.wakeups == 0, peers(lambda n: f"{use[n].wakeups_per_s:.1f} /s"))
+        r.add("threads that ended while idle", f"{t.ended}",
+              peers=peers(lambda n: f"{use[n].ended}"))
         lightest = min(rss[n] for n in programs.PEERS)
         r.add("RSS after start-up, median of start-up runs", f"{self.startup_rss:.1f} MB",
               f"<= {RSS_MB:.0f} MB and <= lightest peer ({lightest:.1f} MB)",
@@ -238,6 +246,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--exe", required=True)
     parser.add_argument("--res", required=True)
+    parser.add_argument("--probe", required=True, help="the bare Qt dialog")
     parser.add_argument("--quick", action="store_true", help="a 1-minute memory run")
     parser.add_argument("--markdown", help="also write the table to this file")
     parser.add_argument("--only", nargs="*", help="run only these parts")

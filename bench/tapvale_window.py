@@ -11,6 +11,7 @@ from xwatch import Rect
 
 LANES = 10
 LANE_LEFT, LANE_PITCH, TILE_TOP, TILE_SIZE = 45, 58, 21, 24
+PLAYFIELD = (32, 20, 579, 479)  # the panel's interior
 
 # Client pixels of the controls the benchmark uses: x, y, width, height.
 CONTROLS = {
