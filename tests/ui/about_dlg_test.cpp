@@ -77,6 +77,11 @@ void CompareEntries(const QList<Entry>& actual, const QList<Entry>& expected) {
     }
 }
 
+bool ShowActive(QWidget& window) {
+    window.show();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 void StartRun(CPracticeDlg& dlg, const char* intervalMs) {
     static_cast<QLineEdit*>(dlg.Item(IDC_INTERVAL))->setText(intervalMs);
     static_cast<QAbstractButton*>(dlg.Item(IDC_START))->click();
@@ -116,8 +121,7 @@ private slots:
     void menuOpens() {
         QFETCH(int, way);
         CPracticeDlg dlg;
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QVERIFY(ShowActive(dlg));
         auto* caption = dlg.findChild<CCaptionBar*>();
         QPoint shownAt;
         WhenShown<QMenu> menu([&](QMenu& shown) {
@@ -141,8 +145,7 @@ private slots:
 
     void altF4ClosesTheWindow() {
         CPracticeDlg dlg;
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QVERIFY(ShowActive(dlg));
         QTest::keyClick(dlg.windowHandle(), Qt::Key_F4, Qt::AltModifier);
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
@@ -151,8 +154,7 @@ private slots:
     // During a run: Alt+Space opens the menu, A opens the About box; neither key counts.
     void keyAInMenuOpensAboutBox() {
         CPracticeDlg dlg;
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QVERIFY(ShowActive(dlg));
         StartRun(dlg, "500");
         WhenShown<QMenu> menu([](QMenu& shown) { QTest::keyClick(&shown, Qt::Key_A); });
         WhenShown<CAboutDlg> box([](CAboutDlg& shown) { shown.accept(); });
@@ -198,8 +200,7 @@ private slots:
     // Fall and clock ticks go on behind the box, and keys typed into it are not counted.
     void runGoesOnBehindAboutBox() {
         CPracticeDlg dlg;
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QVERIFY(ShowActive(dlg));
         StartRun(dlg, "20");
         const PracticeState& state = dlg.Run().State();
         bool ticked = false;
