@@ -27,18 +27,20 @@ constexpr std::array<MenuEntry, 4> WINDOW_ENTRIES = {{
 QMenu* CreateSystemMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
     for (const MenuEntry& entry : WINDOW_ENTRIES) {
-        if (entry.command == 0)
+        if (entry.command == 0) {
             menu->addSeparator();
-        else
+        } else {
             menu->addAction(QString::fromUtf8(entry.text))->setData(entry.command);
+        }
     }
     return menu;
 }
 
 void AppendAboutEntry(QMenu& menu, StringSource strings) {
     const QString text = strings(IDS_ABOUTBOX);
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         return;
+    }
     menu.addSeparator();
     menu.addAction(text)->setData(IDM_ABOUTBOX);
 }

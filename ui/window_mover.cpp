@@ -11,19 +11,46 @@ namespace {
 
 constexpr int KEY_STEP = 8; // pixels per arrow key press
 
+struct ArrowStep {
+    int key;
+    QPoint step;
+};
+
+constexpr ArrowStep ARROW_STEPS[] = {
+    {Qt::Key_Left, {-KEY_STEP, 0}},
+    {Qt::Key_Right, {KEY_STEP, 0}},
+    {Qt::Key_Up, {0, -KEY_STEP}},
+    {Qt::Key_Down, {0, KEY_STEP}},
+};
+
 class MoveLoop : public QObject {
 public:
     explicit MoveLoop(QWidget& window)
-        : m_window(window), m_origin(window.pos()), m_startPos(m_origin), m_anchor(QCursor::pos()) {
+        : m_window(window), m_origin(window.pos()), m_startPos(m_origin), m_anchor(QCursor::pos()),
+          m_tracking(window.hasMouseTracking()) {
+        m_window.setMouseTracking(true); // moves without a pressed button must arrive too
+        m_window.grabMouse(Qt::SizeAllCursor);
+        m_window.grabKeyboard();
+        qApp->installEventFilter(this);
     }
+    ~MoveLoop() override { Finish(); }
+
+    void Run() { m_loop.exec(); }
 
     bool eventFilter(QObject*, QEvent* event) override {
+        // A box that comes up meanwhile, as the report at the end of a run, ends the move
+        // so that it gets its keys and clicks.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != &m_window) {
+            Finish();
+            return false;
+        }
         switch (event->type()) {
         case QEvent::MouseMove:
             FollowMouse(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
             return true;
         case QEvent::MouseButtonPress:
-            m_loop.quit();
+            Finish();
             return true;
         case QEvent::KeyPress:
             OnKey(static_cast<QKeyEvent*>(event)->key());
@@ -39,62 +66,53 @@ public:
         }
     }
 
-    void Run() { m_loop.exec(); }
-
 private:
+    // Gives the events back at once: the loop may only return after a nested one has.
+    void Finish() {
+        if (m_finished) {
+            return;
+        }
+        m_finished = true;
+        qApp->removeEventFilter(this);
+        m_window.releaseKeyboard();
+        m_window.releaseMouse();
+        m_window.setMouseTracking(m_tracking);
+        m_loop.quit();
+    }
+
     void FollowMouse(const QPoint& global) { m_window.move(m_startPos + (global - m_anchor)); }
 
     void OnKey(int key) {
-        QPoint step;
-        switch (key) {
-        case Qt::Key_Left:
-            step = {-KEY_STEP, 0};
-            break;
-        case Qt::Key_Right:
-            step = {KEY_STEP, 0};
-            break;
-        case Qt::Key_Up:
-            step = {0, -KEY_STEP};
-            break;
-        case Qt::Key_Down:
-            step = {0, KEY_STEP};
-            break;
-        case Qt::Key_Escape:
+        if (key == Qt::Key_Escape) {
             m_window.move(m_origin);
-            m_loop.quit();
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            m_loop.quit();
-            return;
-        default:
+            Finish();
             return;
         }
-        // Keep the mouse anchor in step so a later mouse move continues from here.
-        m_startPos += step;
-        m_window.move(m_startPos);
-        m_anchor = QCursor::pos();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Finish();
+            return;
+        }
+        for (const ArrowStep& arrow : ARROW_STEPS) {
+            if (arrow.key == key) {
+                // Keep the mouse anchor in step so a later mouse move continues from here.
+                m_startPos += arrow.step;
+                m_window.move(m_startPos);
+                m_anchor = QCursor::pos();
+            }
+        }
     }
 
     QWidget& m_window;
     QPoint m_origin;   // where Esc puts the window back
     QPoint m_startPos; // window place when the mouse was at m_anchor
     QPoint m_anchor;
+    bool m_tracking; // the window's own mouse tracking, given back at the end
+    bool m_finished = false;
     QEventLoop m_loop;
 };
 
 } // namespace
 
 void RunMoveLoop(QWidget& window) {
-    MoveLoop loop(window);
-    const bool tracking = window.hasMouseTracking();
-    window.setMouseTracking(true); // moves without a pressed button must arrive too
-    window.grabMouse(Qt::SizeAllCursor);
-    window.grabKeyboard();
-    qApp->installEventFilter(&loop);
-    loop.Run();
-    qApp->removeEventFilter(&loop);
-    window.releaseKeyboard();
-    window.releaseMouse();
-    window.setMouseTracking(tracking);
+    MoveLoop(window).Run();
 }

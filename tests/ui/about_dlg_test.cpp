@@ -312,6 +312,25 @@ private slots:
         RunMoveLoop(window);
         QCOMPARE(window.pos(), start + offset);
     }
+
+    // A box that comes up during a move, as the report at the end of a run, gets its keys.
+    void boxDuringMoveGetsItsKeys() {
+        QWidget window;
+        window.setGeometry(200, 200, 100, 80);
+        window.show();
+        bool closedByEsc = false;
+        QTimer::singleShot(0, &window, [&] {
+            QDialog box(&window);
+            QTimer::singleShot(0, &box, [&] { QTest::keyClick(&box, Qt::Key_Escape); });
+            QTimer::singleShot(2000, &box, [&] { box.done(42); });
+            closedByEsc = box.exec() == QDialog::Rejected;
+            if (!closedByEsc) {
+                QTest::keyClick(&window, Qt::Key_Return); // end the move all the same
+            }
+        });
+        RunMoveLoop(window);
+        QVERIFY(closedByEsc);
+    }
 };
 
 QTEST_MAIN(AboutDlgTest)
