@@ -55,6 +55,11 @@ QPixmap Bitmap(int id) {
 
 // The client area under the caption bar: the background image, made once, repeated from
 // the area's top-left corner at one image pixel per pixel.
+// Qt's raster engine hands fills taller than about 96 rows to a pool of threads. For this
+// window that costs more than it saves: eight threads started for the first paint, woken on
+// every fall tick and ending 30 s after their last fill, so the background goes in bands.
+constexpr int FILL_BAND_ROWS = 64;
+
 class BackgroundArea : public QWidget {
 public:
     explicit BackgroundArea(QWidget* parent)
@@ -63,7 +68,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        painter.fillRect(event->rect(), m_background);
+        for (const QRect& rect : event->region()) {
+            for (int top = rect.top(); top <= rect.bottom(); top += FILL_BAND_ROWS) {
+                const int rows = std::min(FILL_BAND_ROWS, rect.bottom() - top + 1);
+                painter.fillRect(QRect(rect.left(), top, rect.width(), rows), m_background);
+            }
+        }
     }
 
 private:
