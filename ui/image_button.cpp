@@ -1,5 +1,7 @@
 #include "ui/image_button.h"
 
+#include "ui/dialog_keys.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -32,9 +34,7 @@ void CImageButton::paintEvent(QPaintEvent*) {
 }
 
 void CImageButton::keyPressEvent(QKeyEvent* event) {
-    const bool plain = event->modifiers() == Qt::NoModifier ||
-                       (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (IsPlainEnter(*event)) {
         click();
         return;
     }

@@ -3,6 +3,7 @@
 #include "res/resources.h"
 #include "ui/about_dlg.h"
 #include "ui/caption_bar.h"
+#include "ui/dialog_keys.h"
 #include "ui/dialog_template.h"
 #include "ui/image_button.h"
 #include "ui/maker.h"
@@ -298,9 +299,7 @@ void CPracticeDlg::PreTranslateMessage(const QKeyEvent& key) {
 void CPracticeDlg::keyPressEvent(QKeyEvent* event) {
     // Enter that no control took, as from an edit field, closes the window: there is no
     // default button to press.
-    const bool plain = event->modifiers() == Qt::NoModifier ||
-                       (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (IsPlainEnter(*event)) {
         accept();
         return;
     }
@@ -391,7 +390,10 @@ void CPracticeDlg::ShowReport(const std::string& text) {
     // The report's lines end in CR LF; the label would show the CR.
     box.setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    // The box speaks the program's language, whatever Qt translations are installed.
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("确定"));
+    ok->setIcon(QIcon());
     box.setFont(TemplateFont());
     box.exec();
     activateWindow();

@@ -416,7 +416,7 @@ void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
     Key(*dlg, AbsentLetter(*dlg));
 
     struct Seen {
-        QString title, text, family;
+        QString title, text, family, okText;
         int buttons = 0;
         QMessageBox::Icon icon = QMessageBox::Information;
         bool tilesShown = false, running = true;
@@ -432,6 +432,7 @@ void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
         seen.text = box->text();
         seen.family = QFontInfo(box->findChild<QLabel*>("qt_msgbox_label")->font()).family();
         seen.buttons = box->buttons().size();
+        seen.okText = box->button(QMessageBox::Ok)->text();
         seen.icon = box->icon();
         seen.tilesShown = Tile(*dlg, 0)->isVisible();
         seen.running = dlg->Run().State().running;
@@ -447,6 +448,7 @@ void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
              QString::fromStdString(FormatReport(dlg->Run().State())).replace("\r\n", "\n"));
     QVERIFY(seen.text.contains(QString::fromUtf8("错误数： 001个")));
     QCOMPARE(seen.buttons, 1);
+    QCOMPARE(seen.okText, QString::fromUtf8("确定"));
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QVERIFY(seen.tilesShown);
     QVERIFY(!seen.running);
