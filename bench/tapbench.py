@@ -7,6 +7,7 @@ import argparse
 import datetime
 import os
 import platform
+import shutil
 import sys
 import time
 
@@ -76,7 +77,7 @@ class Bench:
             StartupRun(self.watch, cmd, self.env).run().stop()
         paint = {name: [] for name in cmds}
         mapped = {name: [] for name in cmds}
-        rss = []
+        rss = {"Tapvale": [], "bare": []}
         rounds = self.amount(STARTUP_ROUNDS)
         for n in range(rounds):
             names = ["Tapvale", "Klavaro", "bare"]
@@ -88,8 +89,8 @@ class Bench:
                 if run.paint_s is not None:
                     paint[name].append(run.paint_s * 1000)
                     mapped[name].append(run.map_s * 1000)
-                if name == "Tapvale":
-                    rss.append(procstat.rss_kb(run.proc.pid) / 1024)
+                if name in rss:
+                    rss[name].append(procstat.rss_kb(run.proc.pid) / 1024)
                 run.stop()
             log(f"start-up: round {n + 1}/{rounds}")
         tap, kla = median(paint["Tapvale"]), median(paint["Klavaro"])
@@ -104,7 +105,8 @@ class Bench:
               tap / kla <= STARTUP_VS_KLAVARO)
         r.add("bare Qt 6 dialog: mapped / fully painted, median",
               f"{median(mapped['bare']):.1f} / {median(paint['bare']):.1f} ms")
-        self.startup_rss = median(rss)
+        r.add("bare Qt 6 dialog: RSS after start-up, median", f"{median(rss['bare']):.1f} MB")
+        self.startup_rss = median(rss["Tapvale"])
 
     # --- idle, side by side -------------------------------------------------------------
 
@@ -135,11 +137,16 @@ class Bench:
         r.add("threads that ended while idle", f"{t.ended}",
               peers=peers(lambda n: f"{use[n].ended}"))
         lightest = min(rss[n] for n in programs.PEERS)
-        r.add("RSS after start-up, median of start-up runs", f"{self.startup_rss:.1f} MB",
-              f"<= {RSS_MB:.0f} MB and <= lightest peer ({lightest:.1f} MB)",
-              self.startup_rss <= RSS_MB and self.startup_rss <= lightest,
+        # Measured here unless the start-up series ran, which takes it at the same moment
+        # (just settled) as the peers' figures are not: theirs are after READY_S.
+        after_start = getattr(self, "startup_rss", None)
+        if after_start is not None:
+            r.add("RSS after start-up, median of start-up runs", f"{after_start:.1f} MB",
+                  f"<= {RSS_MB:.0f} MB and <= lightest peer ({lightest:.1f} MB)",
+                  after_start <= RSS_MB and after_start <= lightest)
+        r.add(f"RSS with the window open, after {seconds} s idle", f"{rss['Tapvale']:.1f} MB",
+              f"<= {RSS_MB:.0f} MB and <= lightest peer", rss["Tapvale"] <= min(RSS_MB, lightest),
               peers(lambda n: f"{rss[n]:.1f} MB"))
-        r.add(f"RSS after {seconds} s idle", f"{rss['Tapvale']:.1f} MB")
 
     # --- key latency --------------------------------------------------------------------
 
@@ -249,19 +256,19 @@ def main():
     parser.add_argument("--probe", required=True, help="the bare Qt dialog")
     parser.add_argument("--quick", action="store_true", help="a 1-minute memory run")
     parser.add_argument("--markdown", help="also write the table to this file")
-    parser.add_argument("--only", nargs="*", help="run only these parts")
+    parser.add_argument("--only", nargs="*", help="run only these parts: startup idle "
+                        "key_latency clock_and_cpu memory")
     args = parser.parse_args()
     xvfb = Xvfb()
+    env = programs.environment(xvfb.display)
     try:
-        watch = XWatch(xvfb.display)
-        bench = Bench(args, watch, programs.environment(xvfb.display))
+        bench = Bench(args, XWatch(xvfb.display), env)
         parts = ["startup", "idle", "key_latency", "clock_and_cpu", "memory"]
         for part in args.only or parts:
-            if part == "idle" and not hasattr(bench, "startup_rss"):
-                bench.startup_rss = float("nan")
             getattr(bench, part)()
     finally:
         xvfb.close()
+        shutil.rmtree(env["HOME"], ignore_errors=True)
     head = f"Tapvale benchmark, {'quick' if args.quick else 'full'} mode: {machine()}"
     print(head)
     print(bench.report.text())
