@@ -99,12 +99,15 @@ class Bench:
         r = self.report
         r.add(f"start-up to fully painted, median of {len(paint['Tapvale'])}", f"{tap:.1f} ms",
               f"<= {STARTUP_MS:.0f} ms", tap <= STARTUP_MS, peers)
+        r.add("start-up to fully painted, fastest", f"{min(paint['Tapvale']):.1f} ms",
+              peers={p: f"{min(paint[p]):.0f} ms" for p in ("Klavaro", "KTouch")})
         r.add("start-up to window mapped, median", f"{median(mapped['Tapvale']):.1f} ms",
               peers={p: f"{median(mapped[p]):.0f} ms" for p in programs.PEERS})
         r.add("start-up / Klavaro's, same run", f"{tap / kla:.2f}", f"<= {STARTUP_VS_KLAVARO}",
               tap / kla <= STARTUP_VS_KLAVARO)
         r.add("bare Qt 6 dialog: mapped / fully painted, median",
               f"{median(mapped['bare']):.1f} / {median(paint['bare']):.1f} ms")
+        r.add("bare Qt 6 dialog: fully painted, fastest", f"{min(paint['bare']):.1f} ms")
         r.add("bare Qt 6 dialog: RSS after start-up, median", f"{median(rss['bare']):.1f} MB")
         self.startup_rss = median(rss["Tapvale"])
 
