@@ -19,7 +19,6 @@ CONTROLS = {
     "minutes": (654, 275, 53, 18),
     "interval": (654, 336, 53, 18),
     "start": (665, 380, 75, 21),
-    "stop": (665, 420, 75, 21),
 }
 
 # Part of the background around the playfield's top-left corner, used to find the client area.

@@ -52,7 +52,7 @@ class XWatch:
 
     def events(self, deadline):
         """Yields (time, kind, data) until deadline (monotonic seconds). kind is "map" with
-        the window, "unmap" with the window, or "damage" with a Rect in root coordinates."""
+        the window or "damage" with a Rect in root coordinates."""
         while True:
             if not self.queue:
                 self._fill(deadline - time.monotonic())
@@ -64,8 +64,6 @@ class XWatch:
                 yield t, "damage", Rect(a.x, a.y, a.width, a.height)
             elif ev.type == X.MapNotify:
                 yield t, "map", ev.window
-            elif ev.type == X.UnmapNotify:
-                yield t, "unmap", ev.window
             if time.monotonic() >= deadline:
                 return
 
@@ -88,16 +86,6 @@ class XWatch:
         g = win.get_geometry()
         pos = win.translate_coords(self.root, 0, 0)
         return Rect(-pos.x, -pos.y, g.width, g.height)
-
-    def toplevels(self):
-        """Mapped children of the root, largest first."""
-        found = []
-        for win in self.root.query_tree().children:
-            attrs = win.get_attributes()
-            if attrs.map_state == X.IsViewable:
-                g = win.get_geometry()
-                found.append((g.width * g.height, win))
-        return [w for _, w in sorted(found, key=lambda p: -p[0])]
 
     def pixels(self, win, rect=None):
         """Window contents (or a part of them) as a height x width x 4 array, BGRX."""
