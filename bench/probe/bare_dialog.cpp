@@ -12,7 +12,11 @@ int main(int argc, char* argv[]) {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QString::fromUtf8("设置练习时间：")));
     layout->addWidget(new QLineEdit(QString::fromUtf8("时间：0分0秒")));
-    layout->addWidget(new QPushButton(QString::fromUtf8("开始")));
+    auto* button = new QPushButton(QString::fromUtf8("开始"));
+    layout->addWidget(button);
+    // Focus on the button, as in Tapvale: a focused line edit's blinking cursor would keep
+    // the window from ever settling.
+    button->setFocus();
     dialog.resize(400, 300);
     return dialog.exec();
 }
