@@ -389,11 +389,9 @@ void CPracticeDlg::ShowReport(const std::string& text) {
     box.setTextFormat(Qt::PlainText);
     // The report's lines end in CR LF; the label would show the CR.
     box.setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    box.setStandardButtons(QMessageBox::Ok);
-    // The box speaks the program's language, whatever Qt translations are installed.
-    QAbstractButton* ok = box.button(QMessageBox::Ok);
-    ok->setText(QStringLiteral("确定"));
-    ok->setIcon(QIcon());
+    // A plain button in the program's language: a standard OK button would be translated
+    // by Qt and would look up its icon in the icon themes on disk at the end of every run.
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.setFont(TemplateFont());
     box.exec();
     activateWindow();

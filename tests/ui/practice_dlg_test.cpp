@@ -432,12 +432,12 @@ void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
         seen.text = box->text();
         seen.family = QFontInfo(box->findChild<QLabel*>("qt_msgbox_label")->font()).family();
         seen.buttons = box->buttons().size();
-        seen.okText = box->button(QMessageBox::Ok)->text();
+        seen.okText = box->buttons().value(0)->text();
         seen.icon = box->icon();
         seen.tilesShown = Tile(*dlg, 0)->isVisible();
         seen.running = dlg->Run().State().running;
         QCOMPARE(box->parentWidget(), dlg.get());
-        box->button(QMessageBox::Ok)->click();
+        box->buttons().value(0)->click();
         closed = true;
     };
     QTimer::singleShot(0, closeBox);
