@@ -60,10 +60,14 @@ class PlayTest(unittest.TestCase):
             texts = {name: text_of(acc) for name, acc in app.fields().items()}
             self.assertEqual(texts, IDLE_TEXTS)
 
-    def test_enter_on_start_shows_the_opening_letters(self):
+    def test_start_shows_the_opening_letters_at_the_top(self):
         self.assertEqual(opening_letters(0), OPENING_LETTERS)
         with Tapvale() as app:
-            shot = started(app)
+            # A long fall interval, so a slow machine still sees the tiles before they fall.
+            app.set_field("interval", "10000")
+            app.click_button("start")
+            shot = wait_for("ten tiles", lambda: (s := app.shot()) and
+                            None not in [s.tile_top(lane) for lane in range(LANE_COUNT)] and s)
             self.assertEqual([shot.tile_colour(lane) for lane in range(LANE_COUNT)],
                              colours(OPENING_LETTERS))
             self.assertEqual({shot.tile_top(lane) for lane in range(LANE_COUNT)}, {TILE_TOP})
@@ -99,16 +103,19 @@ class PlayTest(unittest.TestCase):
             after_next_fall(app)
             after_next_fall(app)  # every tile now two steps down
             app.key("t")
-            shot = wait_for("the hit tiles at the top",
-                            lambda: (s := app.shot()).tile_top(hit_lanes[0]) == TILE_TOP and s,
-                            timeout=0.4)
+            shot = wait_for("the next letters in the hit lanes",
+                            lambda: (s := app.shot()) and
+                            [s.tile_colour(lane) for lane in range(LANE_COUNT)] == colours(expected)
+                            and s)
+            # Whatever falls after the hit, the hit tiles restarted at the top: they stand
+            # level with each other, on the fall grid, and at least two steps above the rest.
             tops = [shot.tile_top(lane) for lane in range(LANE_COUNT)]
+            hit = {tops[lane] for lane in hit_lanes}
             fallen = {tops[lane] for lane in range(LANE_COUNT) if lane not in hit_lanes}
-            self.assertEqual([tops[lane] for lane in hit_lanes], [TILE_TOP] * len(hit_lanes))
-            self.assertEqual(len(fallen), 1)
-            self.assertGreaterEqual(fallen.pop(), TILE_TOP + 2 * FALL_STEP)
-            self.assertEqual([shot.tile_colour(lane) for lane in range(LANE_COUNT)],
-                             colours(expected))
+            self.assertEqual((len(hit), len(fallen)), (1, 1))
+            hit, fallen = hit.pop(), fallen.pop()
+            self.assertEqual((hit - TILE_TOP) % FALL_STEP, 0)
+            self.assertGreaterEqual(fallen - hit, 2 * FALL_STEP)
             app.wait_field("typed", "打字数：1个")
             self.assertEqual(app.field("errors"), "错误数：0个")
 

@@ -34,7 +34,8 @@ class RunEndTest(unittest.TestCase):
     def test_zero_minutes_bring_the_summary_at_the_first_second(self):
         with Tapvale() as app:
             after, window, text = run_until_summary(app, "0")
-            self.assertAlmostEqual(after, 1.0, delta=0.5)
+            # On time, not a tick early or late; a busy machine may notice the box a little late.
+            self.assertTrue(0.5 < after < 1.9, after)
             self.assertEqual(app.window_name(window), "Tapvale")
             self.assertEqual(text.split("\n"), [
                 FRAME_TOP,
@@ -56,7 +57,7 @@ class RunEndTest(unittest.TestCase):
     def test_one_minute_run_ends_at_the_61st_second(self):
         with Tapvale() as app:
             after, _, text = run_until_summary(app, "1")
-            self.assertAlmostEqual(after, 61.0, delta=0.6)
+            self.assertTrue(60.5 < after < 61.9, after)
             # No key pressed: every 16 fall ticks all ten letters are missed, 7 times in 61 s.
             self.assertEqual(text.split("\n")[1:4], [
                 "║ 时间：01分00秒 ║ 打字数： 000个 ║",

@@ -41,10 +41,29 @@ QRectF Scaled(const QRectF& box, qreal scale) {
     return {box.topLeft() * scale, box.size() * scale};
 }
 
+// Qt's own conversion to straight alpha divides through an approximate reciprocal whose last
+// bit differs between processor makers; this one is exact, so the icon is the same everywhere.
+QImage Unpremultiplied(const QImage& premultiplied) {
+    QImage straight(premultiplied.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(straight.scanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x) {
+            const int alpha = qAlpha(in[x]);
+            const auto channel = [alpha](int c) {
+                return alpha ? (c * 255 + alpha / 2) / alpha : 0;
+            };
+            out[x] =
+                qRgba(channel(qRed(in[x])), channel(qGreen(in[x])), channel(qBlue(in[x])), alpha);
+        }
+    }
+    return straight;
+}
+
 } // namespace
 
 QImage DrawIconColour(int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -61,7 +80,8 @@ QImage DrawIconColour(int size) {
         painter.drawRoundedRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2),
                                 part.radius * scale, part.radius * scale);
     }
-    return image;
+    painter.end();
+    return Unpremultiplied(image);
 }
 
 // Hard edges, pixel by pixel: a pixel takes the last part that holds its centre, and the
