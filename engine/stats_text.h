@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/practice_run.h"
-#include "ui/resource.h"
+#include "engine/field_ids.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "res/resources.h"
 
-#include "ui/resource.h"
+#include "res/resource_ids.h"
 
 #include <QImageReader>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-// The program's images, icon and strings, found by their resource ids (ui/resource.h).
+// The program's images, icon and strings, found by their resource ids (res/resource_ids.h).
 #pragma once
 
 #include <QIcon>

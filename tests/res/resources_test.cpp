@@ -1,7 +1,7 @@
 // Looking the artwork and strings up by resource id, as the window does.
 #include "res/resources.h"
 #include "res/version_info.h"
-#include "ui/resource.h"
+#include "res/resource_ids.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
