@@ -14,7 +14,7 @@ template <typename Value> struct Entry {
     Value value;
 };
 
-constexpr Entry<const char*> kBitmaps[] = {
+constexpr Entry<const char*> BITMAPS[] = {
     {IDB_BACKGROUND, ":/tapvale/background.bmp"},  {IDB_LETTER_A + 0, ":/tapvale/letter_a.bmp"},
     {IDB_LETTER_A + 1, ":/tapvale/letter_b.bmp"},  {IDB_LETTER_A + 2, ":/tapvale/letter_c.bmp"},
     {IDB_LETTER_A + 3, ":/tapvale/letter_d.bmp"},  {IDB_LETTER_A + 4, ":/tapvale/letter_e.bmp"},
@@ -32,13 +32,21 @@ constexpr Entry<const char*> kBitmaps[] = {
     {IDB_STOP, ":/tapvale/button_stop.bmp"},       {IDB_EXIT, ":/tapvale/button_exit.bmp"},
 };
 
-constexpr Entry<const char*> kIcons[] = {
+constexpr Entry<const char*> ICONS[] = {
     {IDR_MAINFRAME, ":/tapvale/tapvale.ico"},
 };
 
-constexpr Entry<const char16_t*> kStrings[] = {
+constexpr Entry<const char16_t*> STRINGS[] = {
     {IDS_ABOUTBOX, u"关于 Tapvale(&A)..."},
 };
+
+constexpr qreal DENSE_RATIO = 2;
+
+// Where the image drawn at twice the size is: beside the file, with @2x before the extension.
+QString DenseVariant(const char* path) {
+    QString dense = QString::fromLatin1(path);
+    return dense.insert(dense.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+}
 
 template <typename Value, std::size_t N>
 const Entry<Value>* Find(const Entry<Value> (&table)[N], int id) {
@@ -50,23 +58,36 @@ const Entry<Value>* Find(const Entry<Value> (&table)[N], int id) {
 } // namespace
 
 QImage LoadResourceBitmap(int id) {
-    const auto* entry = Find(kBitmaps, id);
+    const auto* entry = Find(BITMAPS, id);
     return entry ? QImage(QString::fromLatin1(entry->value)) : QImage();
 }
 
+QPixmap LoadResourcePixmap(int id, qreal devicePixelRatio) {
+    const auto* entry = Find(BITMAPS, id);
+    if (!entry)
+        return QPixmap();
+    if (devicePixelRatio <= 1)
+        return QPixmap(QString::fromLatin1(entry->value));
+    QPixmap dense(DenseVariant(entry->value));
+    dense.setDevicePixelRatio(DENSE_RATIO);
+    return dense;
+}
+
 QIcon LoadResourceIcon(int id) {
-    const auto* entry = Find(kIcons, id);
+    const auto* entry = Find(ICONS, id);
     QIcon icon;
     if (!entry)
         return icon;
-    QImageReader reader(QString::fromLatin1(entry->value));
-    do {
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    } while (reader.jumpToNextImage());
+    for (const QString& file : {QString::fromLatin1(entry->value), DenseVariant(entry->value)}) {
+        QImageReader reader(file);
+        do {
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        } while (reader.jumpToNextImage());
+    }
     return icon;
 }
 
 QString LoadResourceString(int id) {
-    const auto* entry = Find(kStrings, id);
+    const auto* entry = Find(STRINGS, id);
     return entry ? QString::fromUtf16(entry->value) : QString();
 }

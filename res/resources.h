@@ -3,12 +3,18 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 // IDB_BACKGROUND, IDB_LETTER_A + code - 1, IDB_START, IDB_STOP, IDB_EXIT; a null image otherwise.
 QImage LoadResourceBitmap(int id);
 
-// IDR_MAINFRAME with its 32 x 32 and 16 x 16 images; a null icon otherwise.
+// The same bitmap for a screen with devicePixelRatio device pixels per pixel: above 1 it is
+// the image drawn at twice the size, whose ratio of 2 makes it cover the same pixels.
+QPixmap LoadResourcePixmap(int id, qreal devicePixelRatio);
+
+// IDR_MAINFRAME with its 32 x 32 and 16 x 16 images, and the 32 x 32 one at twice the density;
+// a null icon otherwise.
 QIcon LoadResourceIcon(int id);
 
 // IDS_ABOUTBOX; empty for an id without a string.

@@ -43,6 +43,8 @@ QLabel* MakeTextLine(const QString& text, QWidget* parent) {
     return label;
 }
 
+constexpr QSize ICON_SIZE(32, 32);
+
 // A caption with the close box only: the box has a fixed size and cannot be minimised.
 constexpr Qt::WindowFlags ABOUT_FRAME = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -59,12 +61,16 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner, ABOUT_FRAME) {
 
     for (const AboutItem& item : ABOUT_ITEMS) {
         const QString text = QString::fromUtf8(item.text);
-        const QRect rect = DluToPixels(item.rect);
+        QRect rect = DluToPixels(item.rect);
         QWidget* widget = nullptr;
         switch (item.kind) {
         case AboutItemKind::Icon: {
+            // At its own size, centred on the item, as an icon control shows it.
             auto* icon = new QLabel(this);
-            icon->setPixmap(LoadResourceIcon(IDR_MAINFRAME).pixmap(rect.size()));
+            icon->setPixmap(LoadResourceIcon(IDR_MAINFRAME).pixmap(ICON_SIZE, devicePixelRatioF()));
+            const QPoint centre = rect.center();
+            rect.setSize(ICON_SIZE);
+            rect.moveCenter(centre);
             widget = icon;
             break;
         }

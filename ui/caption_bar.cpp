@@ -1,5 +1,6 @@
 #include "ui/caption_bar.h"
 
+#include "res/palette.h"
 #include "ui/template_font.h"
 
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@ namespace {
 constexpr int ICON_SIZE = 16;
 constexpr int BUTTON_SIZE = 20;
 constexpr int GLYPH_SIZE = 10;
-const QColor GLYPH_COLOR(0x15, 0x28, 0x0a);
+const QColor GLYPH_COLOR(CAPTION_BAR_INK.red, CAPTION_BAR_INK.green, CAPTION_BAR_INK.blue);
 
 enum class Glyph { Minimize, Close };
 

@@ -19,8 +19,9 @@ void CImageButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Centred with truncating halves; a pressed button's image moves one pixel down-right.
     const int shift = isDown() ? 1 : 0;
-    const int x = (width() - m_image.width()) / 2 + shift;
-    const int y = (height() - m_image.height()) / 2 + shift;
+    const QSize size = m_image.deviceIndependentSize().toSize();
+    const int x = (width() - size.width()) / 2 + shift;
+    const int y = (height() - size.height()) / 2 + shift;
     painter.drawPixmap(x, y, m_image);
     if (m_frameColour.isValid()) {
         painter.setPen(m_frameColour);

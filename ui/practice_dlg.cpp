@@ -50,8 +50,10 @@ constexpr std::pair<int, const char*> FIELD_NAMES[] = {
     {IDC_INTERVAL, "下降间隔时间"},
 };
 
-QPixmap Bitmap(int id) {
-    return QPixmap::fromImage(LoadResourceBitmap(id));
+// Drawn at the density of the screen the widget is on, so dense screens show every image
+// pixel for pixel.
+QPixmap Bitmap(int id, const QWidget& on) {
+    return LoadResourcePixmap(id, on.devicePixelRatioF());
 }
 
 // The client area under the caption bar: the background image, made once, repeated from
@@ -64,7 +66,7 @@ constexpr int FILL_BAND_ROWS = 64;
 class BackgroundArea : public QWidget {
 public:
     explicit BackgroundArea(QWidget* parent)
-        : QWidget(parent), m_background(Bitmap(IDB_BACKGROUND)) {}
+        : QWidget(parent), m_background(Bitmap(IDB_BACKGROUND, *this)) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -178,11 +180,11 @@ void CPracticeDlg::OnInitDialog() {
     CreateTiles();
 
     for (int i = 0; i < LETTER_COUNT; ++i) {
-        m_letterImages[i] = Bitmap(IDB_LETTER_A + i);
+        m_letterImages[i] = Bitmap(IDB_LETTER_A + i, *this);
     }
-    m_btnStart->SetImage(Bitmap(IDB_START));
-    m_btnStop->SetImage(Bitmap(IDB_STOP));
-    m_btnExit->SetImage(Bitmap(IDB_EXIT));
+    m_btnStart->SetImage(Bitmap(IDB_START, *this));
+    m_btnStop->SetImage(Bitmap(IDB_STOP, *this));
+    m_btnExit->SetImage(Bitmap(IDB_EXIT, *this));
 
     connect(m_btnStart, &CImageButton::clicked, this, [this] { m_run.OnStart(); });
     connect(m_btnStop, &CImageButton::clicked, this, [this] { m_run.OnStop(); });

@@ -1,13 +1,18 @@
 #include "ui/skin.h"
 
+#include "res/palette.h"
+#include "ui/template_font.h"
+
 #include <QApplication>
+#include <QColor>
 
 namespace {
 
-// Greens of the artwork: the buttons' olive frame and gradient, the panel's pale interior.
+// Greens of the artwork: %1 the panel's pale interior, %2 to %4 the buttons' olive frame and
+// gradient, %5 the caption bar's ink.
 constexpr char SKIN_STYLE[] = R"(
 QDialog, QMessageBox {
-    background: #f5faf4;
+    background: %1;
 }
 QLabel {
     background: transparent;
@@ -18,15 +23,15 @@ QLineEdit {
     color: #000000;
     border: 1px solid #7d9c48;
     padding: 0px 1px;
-    selection-background-color: #97ba43;
+    selection-background-color: %2;
     selection-color: #ffffff;
 }
 QLineEdit:focus {
     border-color: #3f6a14;
 }
 QPushButton {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f2f7e9, stop:1 #b6d569);
-    border: 1px solid #97ba43;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:1 %4);
+    border: 1px solid %2;
     border-radius: 2px;
     color: #1f3312;
     min-width: 64px;
@@ -36,7 +41,7 @@ QPushButton:hover {
     border-color: #6f9a2a;
 }
 QPushButton:pressed {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b6d569, stop:1 #e4f0cf);
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %4, stop:1 #e4f0cf);
 }
 QPushButton:focus {
     border-color: #3f6a14;
@@ -46,15 +51,15 @@ QPushButton:focus {
     border-bottom: 1px solid #6f9a2a;
 }
 #captionText {
-    color: #15280a;
+    color: %5;
 }
 #caption QToolButton {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f2f7e9, stop:1 #b6d569);
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:1 %4);
     border: 1px solid #6f9a2a;
     border-radius: 3px;
 }
 #caption QToolButton:hover {
-    background: #f2f7e9;
+    background: %3;
 }
 #caption QToolButton#captionClose:hover {
     background: #e8a27c;
@@ -72,17 +77,25 @@ QMenu::item:selected {
 }
 QMenu::separator {
     height: 1px;
-    background: #b6d569;
+    background: %4;
     margin: 3px 6px;
 }
 )";
+
+QString Hex(PaletteColour c) {
+    return QColor(c.red, c.green, c.blue).name();
+}
 
 } // namespace
 
 void SkinH_Attach() {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    const QString style = QString::fromUtf8(SKIN_STYLE);
+    const QString style = QString::fromUtf8(SKIN_STYLE)
+                              .arg(Hex(PANEL_INTERIOR), Hex(BUTTON_FRAME), Hex(BUTTON_TOP),
+                                   Hex(BUTTON_BOTTOM), Hex(CAPTION_BAR_INK));
     if (app && app->styleSheet() != style) {
         app->setStyleSheet(style);
+        // The menus and every box in the window's face.
+        app->setFont(TemplateFont());
     }
 }

@@ -2,5 +2,5 @@
 // of the program. The main window draws its own caption bar (ui/caption_bar.h) in it.
 #pragma once
 
-// Restyles the whole application; later calls change nothing.
+// Restyles the whole application and gives it the template face; later calls change nothing.
 void SkinH_Attach();

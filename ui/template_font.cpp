@@ -5,6 +5,7 @@
 QFont TemplateFont() {
     QFont font(QString::fromUtf8(TEMPLATE_FACE));
     font.setPixelSize(TEMPLATE_FONT_PIXELS);
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr int kRenderingSlack = 1;
+constexpr int RENDERING_SLACK = 1;
 
 bool Near(int a, int b) {
-    return std::abs(a - b) <= kRenderingSlack;
+    return std::abs(a - b) <= RENDERING_SLACK;
 }
 
 std::string BmpMismatch(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {

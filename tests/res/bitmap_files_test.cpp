@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr Rgb kPanel{245, 250, 244};
+constexpr Rgb PANEL{245, 250, 244};
 
 int Distance(const Rgb& a, const Rgb& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -75,7 +75,7 @@ TEST_F(Background, PanelInteriorIsOneColour) {
     int wrong = 0;
     for (int y = 20; y <= 498; ++y)
         for (int x = 32; x <= 610; ++x)
-            wrong += at(x, y) != kPanel;
+            wrong += at(x, y) != PANEL;
     EXPECT_EQ(wrong, 0);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Background, PanelFrameIsGreyWithShadowFadingOutwards) {
             const int y = side.y0 + side.dy * i;
             const Rgb c = at(x, y);
             ASSERT_LE(std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}), 8) << x << "," << y;
-            ASSERT_LT(Brightness(c), Brightness(kPanel) - 60) << x << "," << y;
+            ASSERT_LT(Brightness(c), Brightness(PANEL) - 60) << x << "," << y;
         }
         const int x = side.x0 + side.dx * side.length / 2;
         const int y = side.y0 + side.dy * side.length / 2;
@@ -136,7 +136,7 @@ struct Hue {
     const char* letters;
     double from, to;
 };
-constexpr Hue kHues[] = {
+constexpr Hue HUES[] = {
     {"AILQTY", 200, 240}, // blue
     {"BKNPUX", 345, 15},  // red
     {"CORW", 95, 140},    // green
@@ -144,8 +144,8 @@ constexpr Hue kHues[] = {
     {"FJ", 170, 195},     // teal
     {"HM", 295, 330},     // plum
 };
-constexpr Hue kOrange{"G", 20, 45};
-constexpr Hue kViolet{"G", 255, 285};
+constexpr Hue ORANGE{"G", 20, 45};
+constexpr Hue VIOLET{"G", 255, 285};
 
 bool InRange(double hue, const Hue& range) {
     return range.from <= range.to ? hue >= range.from && hue <= range.to
@@ -157,7 +157,7 @@ double InkHue(const Bitmap& bmp, int top, int bottom) {
     double sx = 0, sy = 0;
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < 24; ++x)
-            if (Distance(bmp.pixel(x, y), kPanel) > 200) {
+            if (Distance(bmp.pixel(x, y), PANEL) > 200) {
                 const Rgb c = bmp.pixel(x, y);
                 const double h = QColor(c.r, c.g, c.b).hsvHueF() * 2 * M_PI;
                 sx += std::cos(h);
@@ -172,7 +172,7 @@ double MeanBrightness(const Bitmap& bmp, int top, int bottom) {
     int count = 0;
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < 24; ++x)
-            if (Distance(bmp.pixel(x, y), kPanel) > 200) {
+            if (Distance(bmp.pixel(x, y), PANEL) > 200) {
                 sum += Brightness(bmp.pixel(x, y));
                 ++count;
             }
@@ -181,7 +181,7 @@ double MeanBrightness(const Bitmap& bmp, int top, int bottom) {
 
 bool RowInked(const Bitmap& bmp, int y) {
     for (int x = 0; x < 24; ++x)
-        if (Distance(bmp.pixel(x, y), kPanel) >= 90)
+        if (Distance(bmp.pixel(x, y), PANEL) >= 90)
             return true;
     return false;
 }
@@ -191,7 +191,7 @@ TEST(LetterImages, GlyphOnPanelColourFillingTheHeight) {
         SCOPED_TRACE(std::string(1, letter));
         const Bitmap bmp = ReadBitmap(ArtPath(LetterFile(letter)));
         ASSERT_EQ(bmp.pixels.size(), 24u * 24u);
-        EXPECT_GT(std::count(bmp.pixels.begin(), bmp.pixels.end(), kPanel), 24 * 24 / 5);
+        EXPECT_GT(std::count(bmp.pixels.begin(), bmp.pixels.end(), PANEL), 24 * 24 / 5);
         const int first = letter == 'W' ? 3 : 0;
         for (int y = 0; y < first; ++y)
             EXPECT_FALSE(RowInked(bmp, y)) << "row " << y;
@@ -203,30 +203,30 @@ TEST(LetterImages, GlyphOnPanelColourFillingTheHeight) {
 }
 
 TEST(LetterImages, ColoursFollowTheLetterTable) {
-    for (const Hue& range : kHues) {
+    for (const Hue& range : HUES) {
         for (const char* letter = range.letters; *letter; ++letter) {
             const double hue = InkHue(ReadBitmap(ArtPath(LetterFile(*letter))), 0, 24);
             EXPECT_TRUE(InRange(hue, range)) << *letter << " hue " << hue;
         }
     }
     const Bitmap g = ReadBitmap(ArtPath(LetterFile('G')));
-    EXPECT_TRUE(InRange(InkHue(g, 0, 6), kOrange)) << InkHue(g, 0, 6);
-    EXPECT_TRUE(InRange(InkHue(g, 18, 24), kViolet)) << InkHue(g, 18, 24);
+    EXPECT_TRUE(InRange(InkHue(g, 0, 6), ORANGE)) << InkHue(g, 0, 6);
+    EXPECT_TRUE(InRange(InkHue(g, 18, 24), VIOLET)) << InkHue(g, 18, 24);
 }
 
 TEST(ButtonImages, FrameGradientAndTwoCentredCharacters) {
-    constexpr Rgb kFrame{151, 186, 67};
+    constexpr Rgb FRAME{151, 186, 67};
     for (const char* name : {"button_start.bmp", "button_stop.bmp", "button_exit.bmp"}) {
         SCOPED_TRACE(name);
         const Bitmap bmp = ReadBitmap(ArtPath(name));
         ASSERT_EQ(bmp.pixels.size(), 76u * 23u);
         for (int x = 0; x < 76; ++x) {
-            ASSERT_EQ(bmp.pixel(x, 0), kFrame) << x;
-            ASSERT_EQ(bmp.pixel(x, 22), kFrame) << x;
+            ASSERT_EQ(bmp.pixel(x, 0), FRAME) << x;
+            ASSERT_EQ(bmp.pixel(x, 22), FRAME) << x;
         }
         for (int y = 0; y < 23; ++y) {
-            ASSERT_EQ(bmp.pixel(0, y), kFrame) << y;
-            ASSERT_EQ(bmp.pixel(75, y), kFrame) << y;
+            ASSERT_EQ(bmp.pixel(0, y), FRAME) << y;
+            ASSERT_EQ(bmp.pixel(75, y), FRAME) << y;
         }
         struct Edge {
             int x, y, insideX, insideY;

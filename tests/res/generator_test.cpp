@@ -22,7 +22,7 @@ QStringList ArtFiles(const QString& root) {
     return files;
 }
 
-const std::string kIcon128 = "icons/hicolor/128x128/apps/tapvale.png";
+const std::string ICON_128 = "icons/hicolor/128x128/apps/tapvale.png";
 
 TEST(ArtGenerator, ReproducesTheCommittedFiles) {
     QTemporaryDir out;
@@ -34,7 +34,8 @@ TEST(ArtGenerator, ReproducesTheCommittedFiles) {
 
     const QStringList committed = ArtFiles(QStringLiteral(TAPVALE_RES_DIR));
     ASSERT_EQ(ArtFiles(out.path()), committed);
-    EXPECT_EQ(committed.size(), 26 + 3 + 1 + 1 + 8);
+    // Background, letters and buttons at both densities, both icon files, the hicolor icons.
+    EXPECT_EQ(committed.size(), 2 * (1 + 26 + 3) + 2 + 8);
     for (const QString& name : committed)
         EXPECT_EQ(ArtMismatch(out.filePath(name).toStdString(), ArtPath(name.toStdString())), "")
             << name.toStdString();
@@ -53,7 +54,7 @@ TEST(ArtMatch, AcceptsTheIconsFromAnotherProcessor) {
 }
 
 TEST(ArtMatch, CatchesRealFaultsInAnAntiAliasedIcon) {
-    const QImage icon(QString::fromStdString(ArtPath(kIcon128)));
+    const QImage icon(QString::fromStdString(ArtPath(ICON_128)));
     ASSERT_FALSE(icon.isNull());
     const struct {
         const char* fault;
@@ -84,7 +85,7 @@ TEST(ArtMatch, CatchesRealFaultsInAnAntiAliasedIcon) {
     for (const auto& [fault, plant] : faults) {
         const std::string path = out.filePath("faulty.png").toStdString();
         ASSERT_TRUE(plant(icon).save(QString::fromStdString(path), "png"));
-        EXPECT_NE(ArtMismatch(path, ArtPath(kIcon128)), "") << fault;
+        EXPECT_NE(ArtMismatch(path, ArtPath(ICON_128)), "") << fault;
     }
 }
 

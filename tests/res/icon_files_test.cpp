@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::vector<Rgb> kStandardPalette{
+const std::vector<Rgb> STANDARD_PALETTE{
     {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
     {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
     {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
@@ -40,7 +40,7 @@ TEST(IconFile, TwoSixteenColourImagesWithMask) {
         const unsigned colourRow = (n * 4 + 31) / 32 * 4;
         const unsigned maskRow = (n + 31) / 32 * 4;
         EXPECT_EQ(e.bytes, 40 + 16 * 4 + (colourRow + maskRow) * unsigned(n));
-        EXPECT_EQ(e.palette, kStandardPalette);
+        EXPECT_EQ(e.palette, STANDARD_PALETTE);
 
         ASSERT_EQ(e.transparent.size(), std::size_t(n * n));
         auto at = [&](int x, int y) { return std::size_t(y) * n + x; };

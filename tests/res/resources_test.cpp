@@ -1,7 +1,7 @@
 // Looking the artwork and strings up by resource id, as the window does.
+#include "res/resource_ids.h"
 #include "res/resources.h"
 #include "res/version_info.h"
-#include "res/resource_ids.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
@@ -51,8 +51,8 @@ TEST(ResourceLookup, AboutEntryText) {
 }
 
 TEST(VersionInfo, ValuesOfTheVersionBlock) {
-    EXPECT_EQ(version_info::kFileVersion, (std::array<unsigned, 4>{1, 0, 0, 1}));
-    EXPECT_EQ(version_info::kProductVersion, version_info::kFileVersion);
+    EXPECT_EQ(version_info::FILE_VERSION, (std::array<unsigned, 4>{1, 0, 0, 1}));
+    EXPECT_EQ(version_info::PRODUCT_VERSION, version_info::FILE_VERSION);
     const std::pair<std::string_view, std::string_view> expected[] = {
         {"FileDescription", "Tapvale Microsoft 基础类应用程序"},
         {"FileVersion", "1, 0, 0, 1"},
@@ -61,10 +61,10 @@ TEST(VersionInfo, ValuesOfTheVersionBlock) {
         {"ProductName", "Tapvale 应用程序"},
         {"ProductVersion", "1, 0, 0, 1"},
     };
-    ASSERT_EQ(std::size(version_info::kStringFileInfo), std::size(expected));
+    ASSERT_EQ(std::size(version_info::STRING_FILE_INFO), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(version_info::kStringFileInfo[i].key, expected[i].first);
-        EXPECT_EQ(version_info::kStringFileInfo[i].value, expected[i].second);
+        EXPECT_EQ(version_info::STRING_FILE_INFO[i].key, expected[i].first);
+        EXPECT_EQ(version_info::STRING_FILE_INFO[i].value, expected[i].second);
     }
 }
 

@@ -226,9 +226,13 @@ private slots:
         const QList<QWidget*> items = box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(items.size(), 4);
 
+        // The icon's own 32 x 32 image, unscaled, centred on the item's 30 x 30 pixels.
         const auto* icon = qobject_cast<QLabel*>(items[0]);
-        QVERIFY(icon && !icon->pixmap().isNull());
-        QCOMPARE(icon->geometry(), QRect(17, 26, 30, 30));
+        QVERIFY(icon);
+        QCOMPARE(icon->geometry(), QRect(16, 25, 32, 32));
+        const QImage own = QImage(":/tapvale/tapvale.ico").convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(own.size(), QSize(32, 32));
+        QCOMPARE(icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), own);
 
         const auto* product = qobject_cast<QLabel*>(items[1]);
         QVERIFY(product);

@@ -18,14 +18,14 @@ struct Part {
     std::uint8_t outlineIndex = 0;
 };
 
-constexpr qreal kUnits = 32;
-constexpr QColor kInk{20, 52, 22};
+constexpr qreal UNITS = 32;
+constexpr QColor INK{20, 52, 22};
 
-const Part kParts[] = {
+const Part PARTS[] = {
     {{2, 2, 28, 28}, 6, {64, 160, 70}, {34, 112, 44}, 2, {18, 56, 24}, 0}, // key cap
     {{6, 4, 20, 18}, 4, {168, 232, 128}, {112, 204, 86}, 10},              // top face
-    {{10, 6, 12, 4}, 0, kInk, kInk, 0},                                    // bar of the T
-    {{14, 6, 4, 12}, 0, kInk, kInk, 0},                                    // stem of the T
+    {{10, 6, 12, 4}, 0, INK, INK, 0},                                      // bar of the T
+    {{14, 6, 4, 12}, 0, INK, INK, 0},                                      // stem of the T
 };
 
 bool Inside(const QRectF& box, qreal radius, QPointF p) {
@@ -67,8 +67,8 @@ QImage DrawIconColour(int size) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal scale = size / kUnits;
-    for (const Part& part : kParts) {
+    const qreal scale = size / UNITS;
+    for (const Part& part : PARTS) {
         const QRectF box = Scaled(part.box, scale);
         QLinearGradient shade(box.topLeft(), box.bottomLeft());
         shade.setColorAt(0, part.top);
@@ -85,22 +85,23 @@ QImage DrawIconColour(int size) {
 }
 
 // Hard edges, pixel by pixel: a pixel takes the last part that holds its centre, and the
-// outline is the part's outermost pixel ring at every size.
-IconImage DrawIconPalette(int size) {
-    const qreal scale = size / kUnits;
-    IconImage icon{size, {}, {}};
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
+// outline is the part's outermost ring, one icon pixel wide, at every size.
+IconImage DrawIconPalette(int size, int scale) {
+    const int pixels = size * scale;
+    const qreal unit = pixels / UNITS;
+    IconImage icon{pixels, {}, {}};
+    for (int y = 0; y < pixels; ++y) {
+        for (int x = 0; x < pixels; ++x) {
             const QPointF centre(x + 0.5, y + 0.5);
             int index = -1;
-            for (const Part& part : kParts) {
-                const QRectF box = Scaled(part.box, scale);
-                const qreal radius = part.radius * scale;
+            for (const Part& part : PARTS) {
+                const QRectF box = Scaled(part.box, unit);
+                const qreal radius = part.radius * unit;
                 if (!Inside(box, radius, centre))
                     continue;
                 const bool edge =
-                    part.outline.alpha() != 0 &&
-                    !Inside(box.adjusted(1, 1, -1, -1), std::max(radius - 1, 0.0), centre);
+                    part.outline.alpha() != 0 && !Inside(box.adjusted(scale, scale, -scale, -scale),
+                                                         std::max(radius - scale, 0.0), centre);
                 index = edge ? part.outlineIndex : part.paletteIndex;
             }
             icon.transparent.append(index < 0);

@@ -8,5 +8,6 @@
 // Full colour with soft edges, for the desktop's hicolor theme.
 QImage DrawIconColour(int size);
 
-// Hard edges in the standard 16 colours, for the .ico.
-IconImage DrawIconPalette(int size);
+// Hard edges in the standard 16 colours, for the .ico: the size x size design on scale device
+// pixels per pixel.
+IconImage DrawIconPalette(int size, int scale);

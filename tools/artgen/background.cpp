@@ -26,11 +26,11 @@ private:
     std::uint32_t m_state;
 };
 
-constexpr int W = art::kBackgroundWidth;
-constexpr int H = art::kBackgroundHeight;
+constexpr int W = art::BACKGROUND_WIDTH;
+constexpr int H = art::BACKGROUND_HEIGHT;
 
 void DrawSky(QPainter& p) {
-    QLinearGradient sky(0, 0, 0, art::kMeadowTop);
+    QLinearGradient sky(0, 0, 0, art::MEADOW_TOP);
     sky.setColorAt(0, QColor(176, 220, 160));
     sky.setColorAt(0.45, QColor(206, 236, 194));
     sky.setColorAt(1, QColor(230, 245, 220));
@@ -62,10 +62,10 @@ void DrawShadedPuff(QPainter& p, QPointF centre, qreal radius, qreal squash) {
 void DrawClouds(QPainter& p, Random& random) {
     for (qreal x = -20; x < W + 40; x += random.uniform(50, 80))
         DrawShadedPuff(p, {x, random.uniform(-6, 26)}, random.uniform(34, 58), 0.62);
-    for (qreal y = 20; y < art::kCloudColumnBright; y += random.uniform(36, 56))
+    for (qreal y = 20; y < art::CLOUD_COLUMN_BRIGHT; y += random.uniform(36, 56))
         DrawShadedPuff(p, {random.uniform(680, 760), y}, random.uniform(60, 90), 0.8);
     // Down from the middle the cloud right of the panel is nearly white: the controls stand here.
-    for (qreal y = art::kCloudColumnBright; y < art::kMeadowTop + 10; y += 24)
+    for (qreal y = art::CLOUD_COLUMN_BRIGHT; y < art::MEADOW_TOP + 10; y += 24)
         DrawPuff(p, {random.uniform(700, 716), y}, random.uniform(110, 124), 0.9, Qt::white);
 }
 
@@ -74,7 +74,7 @@ QPainterPath MeadowShape() {
     path.moveTo(0, H);
     for (int x = 0; x <= W; x += 3) {
         const qreal y =
-            art::kMeadowTop + 2 + 2.5 * std::sin(x / 71.0) + 1.5 * std::sin(x / 23.0 + 1);
+            art::MEADOW_TOP + 2 + 2.5 * std::sin(x / 71.0) + 1.5 * std::sin(x / 23.0 + 1);
         path.lineTo(x, y);
     }
     path.lineTo(W, H);
@@ -83,7 +83,7 @@ QPainterPath MeadowShape() {
 }
 
 void DrawMeadow(QPainter& p) {
-    QLinearGradient grass(0, art::kMeadowTop - 5, 0, H);
+    QLinearGradient grass(0, art::MEADOW_TOP - 5, 0, H);
     grass.setColorAt(0, QColor(150, 208, 92));
     grass.setColorAt(1, QColor(86, 160, 52));
     p.setPen(Qt::NoPen);
@@ -106,7 +106,7 @@ void DrawGrass(QPainter& p, Random& random) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 420; ++i) {
         const qreal x = 430 + (W + 4 - 430) * std::sqrt(random.uniform(0, 1)); // thicker rightwards
-        const qreal base = random.uniform(art::kMeadowTop + 8, H + 4);
+        const qreal base = random.uniform(art::MEADOW_TOP + 8, H + 4);
         const qreal lift = (x - 430) / (W - 430); // blades grow taller towards the corner
         const qreal height = random.uniform(6, 14 + 16 * lift);
         const int shade = int(random.uniform(0, 60));
@@ -117,7 +117,7 @@ void DrawGrass(QPainter& p, Random& random) {
 
 void DrawLeaves(QPainter& p, Random& random) {
     for (int i = 0; i < 46; ++i) {
-        const QPointF at(random.uniform(4, 230), random.uniform(art::kMeadowTop + 4, H - 2));
+        const QPointF at(random.uniform(4, 230), random.uniform(art::MEADOW_TOP + 4, H - 2));
         const qreal length = random.uniform(6, 12);
         p.save();
         p.translate(at);
@@ -136,27 +136,30 @@ void DrawLeaves(QPainter& p, Random& random) {
 }
 
 void DrawPanel(QPainter& p) {
-    const QRect frame = art::kPanelFrame;
+    const QRect frame = art::PANEL_FRAME;
     // Rings outside the frame, fainter the further out.
-    constexpr int kShadowAlpha[] = {70, 46, 28, 15, 7};
-    for (int d = int(std::size(kShadowAlpha)); d >= 1; --d) {
-        const QColor shadow(40, 64, 36, kShadowAlpha[d - 1]);
+    constexpr int SHADOW_ALPHA[] = {70, 46, 28, 15, 7};
+    for (int d = int(std::size(SHADOW_ALPHA)); d >= 1; --d) {
+        const QColor shadow(40, 64, 36, SHADOW_ALPHA[d - 1]);
         const QRect ring = frame.adjusted(-d, -d, d, d);
         p.fillRect(ring.left(), ring.top(), ring.width(), 1, shadow);
         p.fillRect(ring.left(), ring.bottom(), ring.width(), 1, shadow);
         p.fillRect(ring.left(), ring.top() + 1, 1, ring.height() - 2, shadow);
         p.fillRect(ring.right(), ring.top() + 1, 1, ring.height() - 2, shadow);
     }
-    p.fillRect(frame, art::kPanelFrameColour);
-    p.fillRect(frame.adjusted(1, 1, -1, -1), art::kPanelInterior);
+    p.fillRect(frame, art::PANEL_FRAME_COLOUR);
+    p.fillRect(frame.adjusted(1, 1, -1, -1), art::ToQColor(PANEL_INTERIOR));
 }
 
 } // namespace
 
-QImage DrawBackground() {
-    QImage image(W, H, QImage::Format_RGB32);
-    Random random(art::kLandscapeSeed);
+QImage DrawBackground(int scale) {
+    QImage image(W * scale, H * scale, QImage::Format_RGB32);
+    Random random(art::LANDSCAPE_SEED);
     QPainter p(&image);
+    // The same drawing on a finer grid; the panel's whole-pixel fills stay whole pixels.
+    if (scale != 1)
+        p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     DrawSky(p);
     DrawClouds(p, random);
@@ -165,7 +168,7 @@ QImage DrawBackground() {
     DrawGrass(p, random);
     p.setRenderHint(QPainter::Antialiasing, false);
     DrawPanel(p);
-    p.fillRect(0, 0, W, 1, art::kTopLine);
-    p.fillRect(0, 0, 1, art::kLeftLineBottom + 1, art::kLeftLine);
+    p.fillRect(0, 0, W, 1, art::TOP_LINE);
+    p.fillRect(0, 0, 1, art::LEFT_LINE_BOTTOM + 1, art::LEFT_LINE);
     return image;
 }

@@ -3,4 +3,5 @@
 
 #include <QImage>
 
-QImage DrawBackground();
+// scale is the device pixels per image pixel: 1, or 2 for high-density screens.
+QImage DrawBackground(int scale);

@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr unsigned kFileHeaderBytes = 14;
-constexpr unsigned kInfoHeaderBytes = 40;
+constexpr unsigned FILE_HEADER_BYTES = 14;
+constexpr unsigned INFO_HEADER_BYTES = 40;
 
 } // namespace
 
@@ -19,7 +19,7 @@ void AppendLe32(QByteArray& out, unsigned value) {
 
 void AppendInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel,
                       unsigned imageBytes) {
-    AppendLe32(out, kInfoHeaderBytes);
+    AppendLe32(out, INFO_HEADER_BYTES);
     AppendLe32(out, unsigned(width));
     AppendLe32(out, unsigned(height)); // positive: rows run bottom-up
     AppendLe16(out, 1);                // planes
@@ -37,7 +37,7 @@ QByteArray EncodeBmp(const QImage& image, int bitsPerPixel) {
     const int bytesPerPixel = bitsPerPixel / 8;
     const unsigned stride = unsigned(rgb.width() * bytesPerPixel + 3) & ~3u;
     const unsigned imageBytes = stride * unsigned(rgb.height());
-    const unsigned offset = kFileHeaderBytes + kInfoHeaderBytes;
+    const unsigned offset = FILE_HEADER_BYTES + INFO_HEADER_BYTES;
 
     QByteArray out;
     out.reserve(int(offset + imageBytes));

@@ -12,52 +12,57 @@ QColor Mix(const QColor& a, const QColor& b, qreal t) {
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-// The gradient fills rows 2..h-3; each row's value is set exactly so its ends are the named
-// colours.
-QColor GradientAt(int y) {
-    const int first = 2;
-    const int last = art::kButtonHeight - 3;
+// The gradient fills the rows inside the frame and the edge; each row's value is set exactly
+// so its ends are the named colours.
+QColor GradientAt(int y, int scale) {
+    const int first = 2 * scale;
+    const int last = (art::BUTTON_HEIGHT - 2) * scale - 1;
     const qreal t = std::clamp(qreal(y - first) / (last - first), 0.0, 1.0);
-    return Mix(art::kButtonTop, art::kButtonBottom, t);
+    return Mix(art::ToQColor(BUTTON_TOP), art::ToQColor(BUTTON_BOTTOM), t);
 }
 
-void DrawFace(QImage& image) {
+// The frame and the edge inside it are one image pixel wide each.
+void DrawFace(QImage& image, int scale) {
     const int w = image.width();
     const int h = image.height();
+    const auto ring = [&](int x, int y) { return std::min({x, y, w - 1 - x, h - 1 - y}) / scale; };
     for (int y = 0; y < h; ++y) {
-        const QColor fill = GradientAt(y);
+        const QColor fill = GradientAt(y, scale);
         const QColor edge = Mix(fill, Qt::white, 0.6);
         for (int x = 0; x < w; ++x) {
-            const bool frame = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-            const bool inner = x == 1 || y == 1 || x == w - 2 || y == h - 2;
-            image.setPixelColor(x, y, frame ? art::kButtonFrame : inner ? edge : fill);
+            const bool frame = ring(x, y) == 0;
+            const bool inner = ring(x, y) == 1;
+            image.setPixelColor(x, y, frame ? art::ToQColor(BUTTON_FRAME) : inner ? edge : fill);
         }
     }
 }
 
 } // namespace
 
-QImage DrawButton(const QRawFont& font, const QString& caption) {
-    QImage image(art::kButtonWidth, art::kButtonHeight, QImage::Format_RGB32);
-    DrawFace(image);
+QImage DrawButton(const QRawFont& font, const QString& caption, int scale) {
+    QImage image(art::BUTTON_WIDTH * scale, art::BUTTON_HEIGHT * scale, QImage::Format_RGB32);
+    DrawFace(image, scale);
 
-    const int cell = art::kCaptionPixels;
-    const int width = cell * int(caption.size()) + art::kCaptionGap * int(caption.size() - 1);
-    const int left = (art::kButtonWidth - width) / 2;
-    const int top = (art::kButtonHeight - cell) / 2;
+    // Placed on the image's own pixels, so every density puts the caption in the same place.
+    const int count = int(caption.size());
+    const int width = art::CAPTION_PIXELS * count + art::CAPTION_GAP * (count - 1);
+    const int left = (art::BUTTON_WIDTH - width) / 2 * scale;
+    const int top = (art::BUTTON_HEIGHT - art::CAPTION_PIXELS) / 2 * scale;
+    const int cell = art::CAPTION_PIXELS * scale;
+    const int gap = art::CAPTION_GAP * scale;
     const QList<quint32> glyphs = font.glyphIndexesForString(caption);
 
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         // An 8-bit coverage map of the hinted glyph, one byte a pixel.
         const QImage coverage = font.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing);
-        const int x0 = left + int(i) * (cell + art::kCaptionGap) + (cell - coverage.width()) / 2;
+        const int x0 = left + int(i) * (cell + gap) + (cell - coverage.width()) / 2;
         const int y0 = top + (cell - coverage.height()) / 2;
         for (int y = 0; y < coverage.height(); ++y) {
             const uchar* line = coverage.constScanLine(y);
             for (int x = 0; x < coverage.width(); ++x) {
-                const qreal ink = std::min(1.0, line[x] / 255.0 * art::kCaptionWeight);
+                const qreal ink = std::min(1.0, line[x] / 255.0 * art::CAPTION_WEIGHT);
                 const QColor under = image.pixelColor(x0 + x, y0 + y);
-                image.setPixelColor(x0 + x, y0 + y, Mix(under, art::kCaptionInk, ink));
+                image.setPixelColor(x0 + x, y0 + y, Mix(under, art::CAPTION_INK, ink));
             }
         }
     }

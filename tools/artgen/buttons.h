@@ -5,4 +5,5 @@
 #include <QRawFont>
 #include <QString>
 
-QImage DrawButton(const QRawFont& font, const QString& caption);
+// scale is the device pixels per image pixel; font is the caption face at that density.
+QImage DrawButton(const QRawFont& font, const QString& caption, int scale);

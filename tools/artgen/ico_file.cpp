@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr unsigned kDirectoryBytes = 6;
-constexpr unsigned kEntryBytes = 16;
+constexpr unsigned DIRECTORY_BYTES = 6;
+constexpr unsigned ENTRY_BYTES = 16;
 
 unsigned RowBytes(int width, int bitsPerPixel) {
     return (unsigned(width * bitsPerPixel + 31) / 32) * 4;
@@ -18,7 +18,7 @@ QByteArray EncodeImage(const IconImage& image) {
     const unsigned maskRow = RowBytes(n, 1);
     QByteArray out;
     AppendInfoHeader(out, n, 2 * n, 4, (colourRow + maskRow) * unsigned(n));
-    for (const QColor& c : kStandardPalette) {
+    for (const QColor& c : STANDARD_PALETTE) {
         out.append(char(c.blue()));
         out.append(char(c.green()));
         out.append(char(c.red()));
@@ -54,7 +54,7 @@ QByteArray EncodeIco(const QList<IconImage>& images) {
     AppendLe16(out, 0); // reserved
     AppendLe16(out, 1); // icon
     AppendLe16(out, unsigned(images.size()));
-    unsigned offset = kDirectoryBytes + kEntryBytes * unsigned(images.size());
+    unsigned offset = DIRECTORY_BYTES + ENTRY_BYTES * unsigned(images.size());
     for (qsizetype i = 0; i < images.size(); ++i) {
         out.append(char(images[i].size));
         out.append(char(images[i].size));

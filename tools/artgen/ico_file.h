@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // The standard 16-colour palette, index order as in the system palette.
-inline constexpr std::array<QColor, 16> kStandardPalette{{
+inline constexpr std::array<QColor, 16> STANDARD_PALETTE{{
     {0, 0, 0},
     {128, 0, 0},
     {0, 128, 0},

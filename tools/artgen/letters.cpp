@@ -16,7 +16,7 @@ struct Ink {
     QColor bottom;
 };
 
-constexpr Ink kInks[] = {
+constexpr Ink INKS[] = {
     {"AILQTY", {84, 150, 240}, {18, 58, 168}}, // blue
     {"BKNPUX", {240, 96, 84}, {168, 20, 24}},  // red
     {"CORW", {92, 190, 72}, {22, 112, 32}},    // green
@@ -27,38 +27,40 @@ constexpr Ink kInks[] = {
 };
 
 const Ink& InkOf(char letter) {
-    return *std::find_if(std::begin(kInks), std::end(kInks), [letter](const Ink& ink) {
+    return *std::find_if(std::begin(INKS), std::end(INKS), [letter](const Ink& ink) {
         return ink.letters.find(letter) != std::string_view::npos;
     });
 }
 
 // The bottom colour is reached above the foot, so the lowest rows show it pure.
-constexpr qreal kFullShade = 0.85;
+constexpr qreal FULL_SHADE = 0.85;
 
 } // namespace
 
-QImage DrawLetter(const QRawFont& font, char letter) {
-    const int size = art::kLetterSize;
-    const int top = letter == 'W' ? art::kWideLetterTop : 0;
+QImage PaintLetter(const QRawFont& font, char letter, int scale) {
+    const int size = art::LETTER_SIZE;
+    const int top = letter == 'W' ? art::WIDE_LETTER_TOP : 0;
     const QList<quint32> glyphs = font.glyphIndexesForString(QString(QChar(letter)));
     const QPainterPath outline = font.pathForGlyph(glyphs.value(0));
     const QRectF box = outline.boundingRect();
 
-    // Fill the height exactly; squeeze wide letters to the width, and start on a whole pixel
-    // so that the left stem stays sharp.
+    // Fill the height exactly; squeeze wide letters to the width, so that the edge columns
+    // stay ground and the glyph is whole, and start on a whole pixel so that the left stem
+    // stays sharp.
     const qreal sy = (size - top) / box.height();
-    const qreal sx = std::min(sy, art::kLetterMaxWidth / box.width());
+    const qreal sx = std::min(sy, art::LETTER_MAX_WIDTH / box.width());
     const qreal left = std::round((size - box.width() * sx) / 2);
-    const QTransform place(sx, 0, 0, sy, left - box.left() * sx, top - box.top() * sy);
+    const QTransform place(sx * scale, 0, 0, sy * scale, (left - box.left() * sx) * scale,
+                           (top - box.top() * sy) * scale);
 
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(art::kPanelInterior);
+    QImage image(size * scale, size * scale, QImage::Format_RGB32);
+    image.fill(art::ToQColor(PANEL_INTERIOR));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const Ink& ink = InkOf(letter);
-    QLinearGradient shade(0, top, 0, size);
+    QLinearGradient shade(0, top * scale, 0, size * scale);
     shade.setColorAt(0, ink.top);
-    shade.setColorAt(kFullShade, ink.bottom);
+    shade.setColorAt(FULL_SHADE, ink.bottom);
     painter.fillPath(place.map(outline), shade);
     return image;
 }

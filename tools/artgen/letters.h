@@ -4,5 +4,5 @@
 #include <QImage>
 #include <QRawFont>
 
-// letter is 'A'..'Z'.
-QImage DrawLetter(const QRawFont& font, char letter);
+// letter is 'A'..'Z'; scale is the device pixels per image pixel.
+QImage PaintLetter(const QRawFont& font, char letter, int scale);

@@ -19,19 +19,28 @@
 
 namespace {
 
+// Every image at one and at two device pixels per pixel; the denser files carry this suffix
+// before the extension, as Qt names high-density variants.
+struct Density {
+    int scale;
+    const char* suffix;
+};
+
+const Density DENSITIES[] = {{1, ""}, {2, "@2x"}};
+
 struct Button {
-    const char* file;
+    const char* name;
     const char16_t* caption;
     QPoint previewAt; // where the window shows it
 };
 
-const Button kButtons[] = {
-    {"button_start.bmp", u"开始", {665, 380}},
-    {"button_stop.bmp", u"取消", {665, 420}},
-    {"button_exit.bmp", u"退出", {665, 461}},
+const Button BUTTONS[] = {
+    {"button_start", u"开始", {665, 380}},
+    {"button_stop", u"取消", {665, 420}},
+    {"button_exit", u"退出", {665, 461}},
 };
 
-constexpr int kDotsPerMetre = 3780; // 96 dpi, stated so the PNGs do not depend on the screen
+constexpr int DOTS_PER_METRE = 3780; // 96 dpi, stated so the PNGs do not depend on the screen
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -44,8 +53,8 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 bool WritePng(const QString& path, QImage image) {
-    image.setDotsPerMeterX(kDotsPerMetre);
-    image.setDotsPerMeterY(kDotsPerMetre);
+    image.setDotsPerMeterX(DOTS_PER_METRE);
+    image.setDotsPerMeterY(DOTS_PER_METRE);
     QDir().mkpath(QFileInfo(path).path());
     QImageWriter writer(path, "png");
     if (!writer.write(image)) {
@@ -62,8 +71,12 @@ QRawFont LoadFont(const char* path, qreal pixels, QFont::HintingPreference hinti
     return font;
 }
 
-QString LetterFile(char letter) {
-    return QStringLiteral("letter_%1.bmp").arg(QChar(letter).toLower());
+QString FileName(const QString& name, const Density& density, const char* extension) {
+    return name + QLatin1String(density.suffix) + QLatin1Char('.') + QLatin1String(extension);
+}
+
+QString LetterName(char letter) {
+    return QStringLiteral("letter_%1").arg(QChar(letter).toLower());
 }
 
 // The background with a tile of every letter on the panel and the buttons where the window
@@ -79,7 +92,7 @@ QImage Composite(const QImage& background, const QList<QImage>& letters,
         painter.drawImage(tile.left, tile.top + int(i / LANE_COUNT) * 190 + lane * 9, letters[i]);
     }
     for (qsizetype i = 0; i < buttons.size(); ++i)
-        painter.drawImage(kButtons[i].previewAt, buttons[i]);
+        painter.drawImage(BUTTONS[i].previewAt, buttons[i]);
     return view;
 }
 
@@ -95,31 +108,52 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(args[1]);
-    const QRawFont sans = LoadFont(art::kSansBoldFont, 100, QFont::PreferNoHinting);
-    const QRawFont caption =
-        LoadFont(art::kCaptionFont, art::kCaptionPixels, QFont::PreferFullHinting);
-    if (!sans.isValid() || !caption.isValid())
+    const QRawFont sans = LoadFont(art::SANS_BOLD_FONT, 100, QFont::PreferNoHinting);
+    if (!sans.isValid())
         return 1;
 
     bool ok = true;
-    const QImage background = DrawBackground();
-    ok &= WriteFile(out.filePath("background.bmp"), EncodeBmp(background, 32));
-
+    QImage background;
     QList<QImage> letters;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        letters.append(DrawLetter(sans, letter));
-        ok &= WriteFile(out.filePath(LetterFile(letter)), EncodeBmp(letters.back(), 24));
-    }
-
     QList<QImage> buttons;
-    for (const Button& button : kButtons) {
-        buttons.append(DrawButton(caption, QString::fromUtf16(button.caption)));
-        ok &= WriteFile(out.filePath(button.file), EncodeBmp(buttons.back(), 32));
+    for (const Density& density : DENSITIES) {
+        const QRawFont caption = LoadFont(art::CAPTION_FONT, art::CAPTION_PIXELS * density.scale,
+                                          QFont::PreferFullHinting);
+        if (!caption.isValid())
+            return 1;
+        // The preview shows what a player sees on an ordinary screen.
+        const bool preview = density.scale == 1;
+
+        const QImage landscape = DrawBackground(density.scale);
+        ok &= WriteFile(out.filePath(FileName("background", density, "bmp")),
+                        EncodeBmp(landscape, 32));
+        if (preview)
+            background = landscape;
+
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            const QImage image = PaintLetter(sans, letter, density.scale);
+            ok &= WriteFile(out.filePath(FileName(LetterName(letter), density, "bmp")),
+                            EncodeBmp(image, 24));
+            if (preview)
+                letters.append(image);
+        }
+
+        for (const Button& button : BUTTONS) {
+            const QImage image =
+                DrawButton(caption, QString::fromUtf16(button.caption), density.scale);
+            ok &= WriteFile(out.filePath(FileName(QLatin1String(button.name), density, "bmp")),
+                            EncodeBmp(image, 32));
+            if (preview)
+                buttons.append(image);
+        }
     }
 
+    // The icon group's two images, and its 32 x 32 image at twice the density for a dense
+    // screen's About box.
     ok &= WriteFile(out.filePath("tapvale.ico"),
-                    EncodeIco({DrawIconPalette(32), DrawIconPalette(16)}));
-    for (int size : art::kHicolorSizes) {
+                    EncodeIco({DrawIconPalette(32, 1), DrawIconPalette(16, 1)}));
+    ok &= WriteFile(out.filePath("tapvale@2x.ico"), EncodeIco({DrawIconPalette(32, 2)}));
+    for (int size : art::HICOLOR_SIZES) {
         const QString name = QStringLiteral("icons/hicolor/%1x%1/apps/tapvale.png").arg(size);
         ok &= WritePng(out.filePath(name), DrawIconColour(size));
     }
