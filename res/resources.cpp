@@ -68,9 +68,15 @@ QPixmap LoadResourcePixmap(int id, qreal devicePixelRatio) {
         return QPixmap();
     if (devicePixelRatio <= 1)
         return QPixmap(QString::fromLatin1(entry->value));
-    QPixmap dense(DenseVariant(entry->value));
-    dense.setDevicePixelRatio(DENSE_RATIO);
-    return dense;
+    QImage dense(DenseVariant(entry->value));
+    if (devicePixelRatio != DENSE_RATIO && !dense.isNull()) {
+        // Between or beyond the drawn densities, the denser drawing resampled smoothly to the
+        // screen's pixels: a plain painter would drop or double whole rows of it.
+        const QSizeF size = QSizeF(dense.size()) * (devicePixelRatio / DENSE_RATIO);
+        dense = dense.scaled(size.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    dense.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(dense);
 }
 
 QIcon LoadResourceIcon(int id) {

@@ -9,8 +9,9 @@
 // IDB_BACKGROUND, IDB_LETTER_A + code - 1, IDB_START, IDB_STOP, IDB_EXIT; a null image otherwise.
 QImage LoadResourceBitmap(int id);
 
-// The same bitmap for a screen with devicePixelRatio device pixels per pixel: above 1 it is
-// the image drawn at twice the size, whose ratio of 2 makes it cover the same pixels.
+// The same bitmap for a screen with devicePixelRatio device pixels per pixel, covering the
+// same pixels there: above 1 it is the image drawn at twice the size, resampled to the screen
+// where its ratio is not 2.
 QPixmap LoadResourcePixmap(int id, qreal devicePixelRatio);
 
 // IDR_MAINFRAME with its 32 x 32 and 16 x 16 images, and the 32 x 32 one at twice the density;

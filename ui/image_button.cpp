@@ -24,8 +24,13 @@ void CImageButton::paintEvent(QPaintEvent*) {
     const int y = (height() - size.height()) / 2 + shift;
     painter.drawPixmap(x, y, m_image);
     if (m_frameColour.isValid()) {
-        painter.setPen(m_frameColour);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // Filled, not stroked: a stroke stands astride its line, which on a dense screen puts
+        // it half outside the button on one side and twice as wide on the other.
+        const int w = width();
+        const int h = height();
+        for (const QRect& side :
+             {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+            painter.fillRect(side, m_frameColour);
     }
     if (hasFocus()) {
         QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);

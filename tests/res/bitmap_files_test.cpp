@@ -20,8 +20,15 @@ int Brightness(const Rgb& c) {
     return c.r + c.g + c.b;
 }
 
-std::string LetterFile(char letter) {
-    return std::string("letter_") + char(letter - 'A' + 'a') + ".bmp";
+// Every image exists as drawn for ordinary screens and at twice the size for dense ones.
+struct Density {
+    int scale;
+    std::string suffix;
+};
+const Density DENSITIES[] = {{1, ""}, {2, "@2x"}};
+
+std::string LetterFile(char letter, const Density& density = DENSITIES[0]) {
+    return std::string("letter_") + char(letter - 'A' + 'a') + density.suffix + ".bmp";
 }
 
 struct FileKind {
@@ -30,12 +37,15 @@ struct FileKind {
 };
 
 std::vector<FileKind> AllBitmaps() {
-    std::vector<FileKind> files{{"background.bmp", 771, 574, 32},
-                                {"button_start.bmp", 76, 23, 32},
-                                {"button_stop.bmp", 76, 23, 32},
-                                {"button_exit.bmp", 76, 23, 32}};
-    for (char letter = 'A'; letter <= 'Z'; ++letter)
-        files.push_back({LetterFile(letter), 24, 24, 24});
+    std::vector<FileKind> files;
+    for (const Density& d : DENSITIES) {
+        const int s = d.scale;
+        files.push_back({"background" + d.suffix + ".bmp", 771 * s, 574 * s, 32});
+        for (const char* button : {"button_start", "button_stop", "button_exit"})
+            files.push_back({button + d.suffix + ".bmp", 76 * s, 23 * s, 32});
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            files.push_back({LetterFile(letter, d), 24 * s, 24 * s, 24});
+    }
     return files;
 }
 
@@ -70,6 +80,34 @@ protected:
     static Bitmap* s_bmp;
 };
 Bitmap* Background::s_bmp = nullptr;
+
+// Twice the size, the panel, its frame and the lines along the top and the left are the same
+// pixels, each one two by two: the dense screen shows them exactly where the ordinary one does.
+TEST_F(Background, DenseImageRepeatsThePanelFrameAndLinesExactly) {
+    const Bitmap dense = ReadBitmap(ArtPath("background@2x.bmp"));
+    ASSERT_EQ(dense.pixels.size(), 1542u * 1148u);
+    const auto sameAsOrdinary = [&](int x, int y) {
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                if (dense.pixel(2 * x + dx, 2 * y + dy) != at(x, y))
+                    return false;
+        return true;
+    };
+    struct Area {
+        const char* name;
+        int left, top, right, bottom;
+    };
+    for (const Area& area : {Area{"panel with its frame", 31, 19, 611, 499},
+                             {"left line", 0, 0, 0, 490},
+                             {"top line", 0, 0, 770, 0}}) {
+        int wrong = 0;
+        for (int y = area.top; y <= area.bottom; ++y)
+            for (int x = area.left; x <= area.right; ++x)
+                wrong += !sameAsOrdinary(x, y);
+        EXPECT_EQ(wrong, 0) << area.name;
+    }
+    EXPECT_EQ(dense.pixel(2 * 300 + 1, 2 * 200), PANEL);
+}
 
 TEST_F(Background, PanelInteriorIsOneColour) {
     int wrong = 0;
@@ -156,7 +194,7 @@ bool InRange(double hue, const Hue& range) {
 double InkHue(const Bitmap& bmp, int top, int bottom) {
     double sx = 0, sy = 0;
     for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < 24; ++x)
+        for (int x = 0; x < bmp.info.width; ++x)
             if (Distance(bmp.pixel(x, y), PANEL) > 200) {
                 const Rgb c = bmp.pixel(x, y);
                 const double h = QColor(c.r, c.g, c.b).hsvHueF() * 2 * M_PI;
@@ -171,7 +209,7 @@ double MeanBrightness(const Bitmap& bmp, int top, int bottom) {
     double sum = 0;
     int count = 0;
     for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < 24; ++x)
+        for (int x = 0; x < bmp.info.width; ++x)
             if (Distance(bmp.pixel(x, y), PANEL) > 200) {
                 sum += Brightness(bmp.pixel(x, y));
                 ++count;
@@ -180,86 +218,119 @@ double MeanBrightness(const Bitmap& bmp, int top, int bottom) {
 }
 
 bool RowInked(const Bitmap& bmp, int y) {
-    for (int x = 0; x < 24; ++x)
+    for (int x = 0; x < bmp.info.width; ++x)
         if (Distance(bmp.pixel(x, y), PANEL) >= 90)
             return true;
     return false;
 }
 
 TEST(LetterImages, GlyphOnPanelColourFillingTheHeight) {
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        SCOPED_TRACE(std::string(1, letter));
-        const Bitmap bmp = ReadBitmap(ArtPath(LetterFile(letter)));
-        ASSERT_EQ(bmp.pixels.size(), 24u * 24u);
-        EXPECT_GT(std::count(bmp.pixels.begin(), bmp.pixels.end(), PANEL), 24 * 24 / 5);
-        const int first = letter == 'W' ? 3 : 0;
-        for (int y = 0; y < first; ++y)
-            EXPECT_FALSE(RowInked(bmp, y)) << "row " << y;
-        EXPECT_TRUE(RowInked(bmp, first));
-        EXPECT_TRUE(RowInked(bmp, 23));
-        EXPECT_GT(MeanBrightness(bmp, first, first + 7), MeanBrightness(bmp, 17, 24))
-            << "lighter at the top than at the bottom";
+    for (const Density& d : DENSITIES) {
+        const int s = d.scale;
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            SCOPED_TRACE(LetterFile(letter, d));
+            const Bitmap bmp = ReadBitmap(ArtPath(LetterFile(letter, d)));
+            ASSERT_EQ(bmp.pixels.size(), 24u * 24u * s * s);
+            EXPECT_GT(std::count(bmp.pixels.begin(), bmp.pixels.end(), PANEL), 24 * 24 * s * s / 5);
+            const int first = (letter == 'W' ? 3 : 0) * s;
+            for (int y = 0; y < first; ++y)
+                EXPECT_FALSE(RowInked(bmp, y)) << "row " << y;
+            EXPECT_TRUE(RowInked(bmp, first));
+            EXPECT_TRUE(RowInked(bmp, 24 * s - 1));
+            EXPECT_GT(MeanBrightness(bmp, first, first + 7 * s),
+                      MeanBrightness(bmp, 17 * s, 24 * s))
+                << "lighter at the top than at the bottom";
+        }
+    }
+}
+
+// A glyph that reaches the first or the last column is cut by its image's edge.
+TEST(LetterImages, GlyphKeepsOffTheLeftAndRightColumns) {
+    for (const Density& d : DENSITIES) {
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            const Bitmap bmp = ReadBitmap(ArtPath(LetterFile(letter, d)));
+            const int last = bmp.info.width - 1;
+            ASSERT_EQ(last, 24 * d.scale - 1);
+            for (int y = 0; y <= last; ++y)
+                for (int x : {0, d.scale - 1, last - d.scale + 1, last})
+                    ASSERT_EQ(bmp.pixel(x, y), PANEL)
+                        << LetterFile(letter, d) << " " << x << "," << y;
+        }
     }
 }
 
 TEST(LetterImages, ColoursFollowTheLetterTable) {
-    for (const Hue& range : HUES) {
-        for (const char* letter = range.letters; *letter; ++letter) {
-            const double hue = InkHue(ReadBitmap(ArtPath(LetterFile(*letter))), 0, 24);
-            EXPECT_TRUE(InRange(hue, range)) << *letter << " hue " << hue;
+    for (const Density& d : DENSITIES) {
+        const int s = d.scale;
+        for (const Hue& range : HUES) {
+            for (const char* letter = range.letters; *letter; ++letter) {
+                const double hue = InkHue(ReadBitmap(ArtPath(LetterFile(*letter, d))), 0, 24 * s);
+                EXPECT_TRUE(InRange(hue, range)) << LetterFile(*letter, d) << " hue " << hue;
+            }
         }
+        const Bitmap g = ReadBitmap(ArtPath(LetterFile('G', d)));
+        EXPECT_TRUE(InRange(InkHue(g, 0, 6 * s), ORANGE)) << InkHue(g, 0, 6 * s);
+        EXPECT_TRUE(InRange(InkHue(g, 18 * s, 24 * s), VIOLET)) << InkHue(g, 18 * s, 24 * s);
     }
-    const Bitmap g = ReadBitmap(ArtPath(LetterFile('G')));
-    EXPECT_TRUE(InRange(InkHue(g, 0, 6), ORANGE)) << InkHue(g, 0, 6);
-    EXPECT_TRUE(InRange(InkHue(g, 18, 24), VIOLET)) << InkHue(g, 18, 24);
 }
 
 TEST(ButtonImages, FrameGradientAndTwoCentredCharacters) {
     constexpr Rgb FRAME{151, 186, 67};
-    for (const char* name : {"button_start.bmp", "button_stop.bmp", "button_exit.bmp"}) {
-        SCOPED_TRACE(name);
-        const Bitmap bmp = ReadBitmap(ArtPath(name));
-        ASSERT_EQ(bmp.pixels.size(), 76u * 23u);
-        for (int x = 0; x < 76; ++x) {
-            ASSERT_EQ(bmp.pixel(x, 0), FRAME) << x;
-            ASSERT_EQ(bmp.pixel(x, 22), FRAME) << x;
-        }
-        for (int y = 0; y < 23; ++y) {
-            ASSERT_EQ(bmp.pixel(0, y), FRAME) << y;
-            ASSERT_EQ(bmp.pixel(75, y), FRAME) << y;
-        }
-        struct Edge {
-            int x, y, insideX, insideY;
-        };
-        for (const Edge& e :
-             {Edge{1, 11, 2, 11}, {74, 11, 73, 11}, {38, 1, 38, 2}, {38, 21, 38, 20}})
-            EXPECT_GT(Brightness(bmp.pixel(e.x, e.y)), Brightness(bmp.pixel(e.insideX, e.insideY)))
-                << "lighter edge at " << e.x << "," << e.y;
-        EXPECT_EQ(bmp.pixel(3, 2), (Rgb{242, 247, 233}));
-        EXPECT_EQ(bmp.pixel(3, 20), (Rgb{182, 213, 105}));
-
-        // Caption ink: dark pixels, two groups with a clear gap, centred, 12 rows at most.
-        int left = 76, right = -1, top = 23, bottom = -1;
-        std::vector<bool> column(76, false);
-        for (int y = 2; y <= 20; ++y)
-            for (int x = 2; x <= 73; ++x)
-                if (Brightness(bmp.pixel(x, y)) < 300) {
-                    column[x] = true;
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
+    for (const Density& d : DENSITIES) {
+        const int s = d.scale;
+        std::vector<std::vector<std::uint8_t>> files;
+        for (const char* button : {"button_start", "button_stop", "button_exit"}) {
+            const std::string name = button + d.suffix + ".bmp";
+            SCOPED_TRACE(name);
+            const Bitmap bmp = ReadBitmap(ArtPath(name));
+            files.push_back(bmp.bytes);
+            const int w = 76 * s, h = 23 * s;
+            ASSERT_EQ(bmp.pixels.size(), std::size_t(w * h));
+            // The frame is one pixel wide at every density: s image pixels.
+            for (int ring = 0; ring < s; ++ring) {
+                for (int x = 0; x < w; ++x) {
+                    ASSERT_EQ(bmp.pixel(x, ring), FRAME) << x;
+                    ASSERT_EQ(bmp.pixel(x, h - 1 - ring), FRAME) << x;
                 }
-        ASSERT_GE(right, 0) << "no caption";
-        EXPECT_NEAR((left + right) / 2.0, 37.5, 2);
-        EXPECT_NEAR((top + bottom) / 2.0, 11, 2);
-        EXPECT_LE(bottom - top + 1, 12);
-        EXPECT_GE(bottom - top + 1, 9);
-        int longestGap = 0;
-        for (int x = left, gap = 0; x <= right; ++x)
-            longestGap = std::max(longestGap, gap = column[x] ? 0 : gap + 1);
-        EXPECT_GE(longestGap, 6) << "characters set apart";
+                for (int y = 0; y < h; ++y) {
+                    ASSERT_EQ(bmp.pixel(ring, y), FRAME) << y;
+                    ASSERT_EQ(bmp.pixel(w - 1 - ring, y), FRAME) << y;
+                }
+            }
+            struct Edge {
+                int x, y, insideX, insideY;
+            };
+            for (const Edge& e :
+                 {Edge{1, 11, 2, 11}, {74, 11, 73, 11}, {38, 1, 38, 2}, {38, 21, 38, 20}})
+                EXPECT_GT(Brightness(bmp.pixel(e.x * s, e.y * s)),
+                          Brightness(bmp.pixel(e.insideX * s, e.insideY * s)))
+                    << "lighter edge at " << e.x << "," << e.y;
+            EXPECT_EQ(bmp.pixel(3 * s, 2 * s), (Rgb{242, 247, 233}));
+            EXPECT_EQ(bmp.pixel(3 * s, 21 * s - 1), (Rgb{182, 213, 105}));
+
+            // Caption ink: dark pixels, two groups with a clear gap, centred, 12 rows at most.
+            int left = w, right = -1, top = h, bottom = -1;
+            std::vector<bool> column(w, false);
+            for (int y = 2 * s; y < 21 * s; ++y)
+                for (int x = 2 * s; x < 74 * s; ++x)
+                    if (Brightness(bmp.pixel(x, y)) < 300) {
+                        column[x] = true;
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+            ASSERT_GE(right, 0) << "no caption";
+            EXPECT_NEAR((left + right) / 2.0, (w - 1) / 2.0, 2 * s);
+            EXPECT_NEAR((top + bottom) / 2.0, (h - 1) / 2.0, 2 * s);
+            EXPECT_LE(bottom - top + 1, 12 * s);
+            EXPECT_GE(bottom - top + 1, 9 * s);
+            int longestGap = 0;
+            for (int x = left, gap = 0; x <= right; ++x)
+                longestGap = std::max(longestGap, gap = column[x] ? 0 : gap + 1);
+            EXPECT_GE(longestGap, 6 * s) << "characters set apart";
+        }
+        EXPECT_NE(files[0], files[1]);
+        EXPECT_NE(files[1], files[2]);
     }
-    EXPECT_NE(ReadBytes(ArtPath("button_start.bmp")), ReadBytes(ArtPath("button_stop.bmp")));
-    EXPECT_NE(ReadBytes(ArtPath("button_stop.bmp")), ReadBytes(ArtPath("button_exit.bmp")));
 }
 
 } // namespace

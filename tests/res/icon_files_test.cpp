@@ -13,56 +13,63 @@ const std::vector<Rgb> STANDARD_PALETTE{
     {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
 };
 
-TEST(IconFile, TwoSixteenColourImagesWithMask) {
-    const Icon icon = ReadIcon(ArtPath("tapvale.ico"));
-    EXPECT_EQ(icon.reserved, 0u);
-    EXPECT_EQ(icon.type, 1u);
-    ASSERT_EQ(icon.images.size(), 2u);
-    unsigned end = 6 + 16 * 2;
-    const int sizes[] = {32, 16};
-    for (std::size_t i = 0; i < 2; ++i) {
-        const IconEntry& e = icon.images[i];
-        const int n = sizes[i];
-        SCOPED_TRACE(n);
-        EXPECT_EQ(e.width, n);
-        EXPECT_EQ(e.height, n);
-        EXPECT_EQ(e.colourCount, 16u);
-        EXPECT_EQ(e.planes, 1u);
-        EXPECT_EQ(e.bitsPerPixel, 4u);
-        EXPECT_EQ(e.offset, end); // images follow each other without gaps
-        end += e.bytes;
+// The icon group's 32 x 32 and 16 x 16 images, and the 32 x 32 one at twice the density.
+TEST(IconFile, SixteenColourImagesWithMask) {
+    const struct {
+        const char* file;
+        std::vector<int> sizes;
+    } files[] = {{"tapvale.ico", {32, 16}}, {"tapvale@2x.ico", {64}}};
+    for (const auto& [file, sizes] : files) {
+        SCOPED_TRACE(file);
+        const Icon icon = ReadIcon(ArtPath(file));
+        EXPECT_EQ(icon.reserved, 0u);
+        EXPECT_EQ(icon.type, 1u);
+        ASSERT_EQ(icon.images.size(), sizes.size());
+        unsigned end = 6 + 16 * unsigned(sizes.size());
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const IconEntry& e = icon.images[i];
+            const int n = sizes[i];
+            SCOPED_TRACE(n);
+            EXPECT_EQ(e.width, n);
+            EXPECT_EQ(e.height, n);
+            EXPECT_EQ(e.colourCount, 16u);
+            EXPECT_EQ(e.planes, 1u);
+            EXPECT_EQ(e.bitsPerPixel, 4u);
+            EXPECT_EQ(e.offset, end); // images follow each other without gaps
+            end += e.bytes;
 
-        EXPECT_EQ(e.info.size, 40u);
-        EXPECT_EQ(e.info.width, n);
-        EXPECT_EQ(e.info.height, 2 * n); // colour rows and mask rows
-        EXPECT_EQ(e.info.bitsPerPixel, 4u);
-        EXPECT_EQ(e.info.compression, 0u);
-        const unsigned colourRow = (n * 4 + 31) / 32 * 4;
-        const unsigned maskRow = (n + 31) / 32 * 4;
-        EXPECT_EQ(e.bytes, 40 + 16 * 4 + (colourRow + maskRow) * unsigned(n));
-        EXPECT_EQ(e.palette, STANDARD_PALETTE);
+            EXPECT_EQ(e.info.size, 40u);
+            EXPECT_EQ(e.info.width, n);
+            EXPECT_EQ(e.info.height, 2 * n); // colour rows and mask rows
+            EXPECT_EQ(e.info.bitsPerPixel, 4u);
+            EXPECT_EQ(e.info.compression, 0u);
+            const unsigned colourRow = (n * 4 + 31) / 32 * 4;
+            const unsigned maskRow = (n + 31) / 32 * 4;
+            EXPECT_EQ(e.bytes, 40 + 16 * 4 + (colourRow + maskRow) * unsigned(n));
+            EXPECT_EQ(e.palette, STANDARD_PALETTE);
 
-        ASSERT_EQ(e.transparent.size(), std::size_t(n * n));
-        auto at = [&](int x, int y) { return std::size_t(y) * n + x; };
-        for (const auto& [x, y] : {std::pair{0, 0}, {n - 1, 0}, {0, n - 1}, {n - 1, n - 1}})
-            EXPECT_TRUE(e.transparent[at(x, y)]) << "corner " << x << "," << y;
-        EXPECT_FALSE(e.transparent[at(n / 2, n / 2)]);
-        int opaque = 0, colours = 0;
-        std::vector<bool> used(16, false);
-        for (std::size_t p = 0; p < e.transparent.size(); ++p) {
-            if (e.transparent[p]) {
-                // AND 1 with colour 0 leaves the screen as it was.
-                ASSERT_EQ(e.indices[p], 0) << "pixel " << p;
-            } else {
-                ++opaque;
-                colours += !used[e.indices[p]];
-                used[e.indices[p]] = true;
+            ASSERT_EQ(e.transparent.size(), std::size_t(n * n));
+            auto at = [&](int x, int y) { return std::size_t(y) * n + x; };
+            for (const auto& [x, y] : {std::pair{0, 0}, {n - 1, 0}, {0, n - 1}, {n - 1, n - 1}})
+                EXPECT_TRUE(e.transparent[at(x, y)]) << "corner " << x << "," << y;
+            EXPECT_FALSE(e.transparent[at(n / 2, n / 2)]);
+            int opaque = 0, colours = 0;
+            std::vector<bool> used(16, false);
+            for (std::size_t p = 0; p < e.transparent.size(); ++p) {
+                if (e.transparent[p]) {
+                    // AND 1 with colour 0 leaves the screen as it was.
+                    ASSERT_EQ(e.indices[p], 0) << "pixel " << p;
+                } else {
+                    ++opaque;
+                    colours += !used[e.indices[p]];
+                    used[e.indices[p]] = true;
+                }
             }
+            EXPECT_GT(opaque, n * n / 2);
+            EXPECT_GE(colours, 3);
         }
-        EXPECT_GT(opaque, n * n / 2);
-        EXPECT_GE(colours, 3);
+        EXPECT_EQ(end, icon.fileSize);
     }
-    EXPECT_EQ(end, icon.fileSize);
 }
 
 TEST(IconFile, HicolorPngsOfEverySize) {

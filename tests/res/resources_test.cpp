@@ -30,6 +30,35 @@ TEST(ResourceLookup, BitmapsByIdHaveTheirSizesAndNoTransparency) {
     EXPECT_NE(LoadResourceBitmap(IDB_LETTER_A), LoadResourceBitmap(IDB_LETTER_A + 1));
 }
 
+// A dense screen gets the image drawn at twice the size, pixel for pixel at a ratio of 2 and
+// resampled to the screen's pixels between; either way it covers the ordinary image's pixels.
+TEST(ResourceLookup, PixmapsForEachDensityCoverTheOrdinaryPixels) {
+    const QImage dense = QImage(":/tapvale/letter_m@2x.bmp").convertToFormat(QImage::Format_RGB32);
+    const struct {
+        qreal ratio;
+        QSize pixels;
+    } cases[] = {{1, {24, 24}}, {1.25, {30, 30}}, {1.5, {36, 36}}, {2, {48, 48}}, {3, {72, 72}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const QPixmap pixmap = LoadResourcePixmap(IDB_LETTER_A + 12, c.ratio);
+        EXPECT_EQ(pixmap.size(), c.pixels);
+        EXPECT_EQ(pixmap.devicePixelRatio(), c.ratio);
+        EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(24, 24));
+        // The panel colour of the ground survives resampling.
+        EXPECT_EQ(pixmap.toImage().pixel(0, 0), qRgb(245, 250, 244));
+    }
+    EXPECT_EQ(
+        LoadResourcePixmap(IDB_LETTER_A + 12, 1).toImage().convertToFormat(QImage::Format_RGB32),
+        LoadResourceBitmap(IDB_LETTER_A + 12).convertToFormat(QImage::Format_RGB32));
+    QImage atTwo =
+        LoadResourcePixmap(IDB_LETTER_A + 12, 2).toImage().convertToFormat(QImage::Format_RGB32);
+    atTwo.setDevicePixelRatio(1);
+    QImage drawn = dense;
+    drawn.setDevicePixelRatio(1);
+    EXPECT_EQ(atTwo, drawn);
+    EXPECT_TRUE(LoadResourcePixmap(131, 2).isNull());
+}
+
 TEST(ResourceLookup, UnknownIdsGiveNothing) {
     for (int id : {0, 131, 158, IDB_EXIT + 1, IDR_MAINFRAME, IDS_ABOUTBOX})
         EXPECT_TRUE(LoadResourceBitmap(id).isNull()) << id;
@@ -38,12 +67,17 @@ TEST(ResourceLookup, UnknownIdsGiveNothing) {
     EXPECT_TRUE(LoadResourceString(IDR_MAINFRAME).isEmpty());
 }
 
-TEST(ResourceLookup, IconHasBothSizes) {
+TEST(ResourceLookup, IconHasBothSizesAndTheDenseOne) {
     const QIcon icon = LoadResourceIcon(IDR_MAINFRAME);
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    // A dense screen gets the 32 x 32 image drawn at twice the size, not the ordinary enlarged.
+    QImage dense = QImage(":/tapvale/tapvale@2x.ico").convertToFormat(QImage::Format_ARGB32);
+    dense.setDevicePixelRatio(2);
+    EXPECT_EQ(icon.pixmap(QSize(32, 32), 2).toImage().convertToFormat(QImage::Format_ARGB32),
+              dense);
 }
 
 TEST(ResourceLookup, AboutEntryText) {
