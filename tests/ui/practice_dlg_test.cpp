@@ -1,4 +1,5 @@
 #include "engine/stats_text.h"
+#include "ui/about_dlg.h"
 #include "ui/dialog_template.h"
 #include "ui/practice_dlg.h"
 #include "ui/resource.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -135,6 +137,7 @@ private slots:
     void captionBarAsksForTheWindowMenu();
     void usedUpTimeShowsTheReportBox();
     void stopRestoresTheIdleDisplay();
+    void menuAndAboutBoxUseTheWindowFace();
 };
 
 void PracticeDlgTest::dialogUnitsRoundHalvesAwayFromZero_data() {
@@ -484,6 +487,17 @@ void PracticeDlgTest::stopRestoresTheIdleDisplay() {
     const QRect before = Tile(*dlg, 0)->geometry();
     QTest::qWait(100);
     QCOMPARE(Tile(*dlg, 0)->geometry(), before);
+}
+
+void PracticeDlgTest::menuAndAboutBoxUseTheWindowFace() {
+    auto dlg = OpenWindow();
+    const QFont face = dlg->ClientArea()->font();
+    QCOMPARE(face, TemplateFont());
+    const auto* menu = dlg->findChild<QMenu*>();
+    QVERIFY(menu);
+    QCOMPARE(menu->font(), face);
+    CAboutDlg about(dlg.get());
+    QCOMPARE(about.font(), face);
 }
 
 QTEST_MAIN(PracticeDlgTest)
