@@ -54,6 +54,10 @@ QImage LoadResourceBitmap(int id) {
     return entry ? QImage(QString::fromLatin1(entry->value)) : QImage();
 }
 
+QPixmap LoadResourcePixmap(int id) {
+    return QPixmap::fromImage(LoadResourceBitmap(id));
+}
+
 QIcon LoadResourceIcon(int id) {
     const auto* entry = Find(kIcons, id);
     QIcon icon;
