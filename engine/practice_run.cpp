@@ -3,24 +3,9 @@
 #include "engine/stats_text.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace {
-
-// The status field of each live text, in the order they are written.
-struct LiveField {
-    int id;
-    std::string StatTexts::*text;
-};
-constexpr std::array<LiveField, 6> LIVE_FIELDS = {{
-    {IDC_TIME, &StatTexts::timeText},
-    {IDC_TYPED, &StatTexts::typedText},
-    {IDC_ERRORS, &StatTexts::errorsText},
-    {IDC_MISSED, &StatTexts::missedText},
-    {IDC_ACCURACY, &StatTexts::accuracyText},
-    {IDC_SPEED, &StatTexts::speedText},
-}};
 
 // White space as the C locale's isspace sees it.
 constexpr bool IsBlank(char c) {
@@ -102,8 +87,10 @@ void PracticeRun::OnClockTick() {
     }
     ++m_state.elapsedSeconds;
     const StatTexts texts = FormatLiveStats(m_state);
-    for (const LiveField& field : LIVE_FIELDS) {
-        m_screen.SetFieldText(field.id, texts.*field.text);
+    for (const PracticeField& field : PRACTICE_FIELDS) {
+        if (field.liveText) {
+            m_screen.SetFieldText(field.id, texts.*field.liveText);
+        }
     }
 }
 
@@ -149,8 +136,8 @@ void PracticeRun::OnStop() {
 
 void PracticeRun::ResetDisplay() {
     m_state.running = 0;
-    for (const FieldText& field : IDLE_TEXTS) {
-        m_screen.SetFieldText(field.id, std::string(field.text));
+    for (const PracticeField& field : PRACTICE_FIELDS) {
+        m_screen.SetFieldText(field.id, std::string(field.idleText));
     }
 }
 

@@ -1,8 +1,5 @@
 #include "ui/image_button.h"
 
-#include "ui/dialog_keys.h"
-
-#include <QKeyEvent>
 #include <QPainter>
 
 CImageButton::CImageButton(QWidget* parent) : QAbstractButton(parent) {
@@ -37,12 +34,4 @@ void CImageButton::paintEvent(QPaintEvent*) {
         painter.setPen(pen);
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
-}
-
-void CImageButton::keyPressEvent(QKeyEvent* event) {
-    if (IsPlainEnter(*event)) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }

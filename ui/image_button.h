@@ -14,8 +14,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Enter presses a focused button, as Space does.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap m_image;

@@ -1,24 +1,23 @@
 // The main window: the playfield with its ten letter tiles, the status and settings fields
 // and the three image buttons, built from the IDD_PRACTICE template. It runs the game by
-// handing buttons, timers and key presses to its PracticeRun.
+// handing buttons, timers and key presses to its PracticeRun, which reaches the window back
+// only through PracticeScreen.
 #pragma once
 
-#include "engine/letter_lanes.h"
 #include "engine/practice_run.h"
 #include "engine/practice_screen.h"
+#include "ui/dialog_items.h"
+#include "ui/letter_tiles.h"
+#include "ui/window_timers.h"
 
-#include <QBasicTimer>
-#include <QBrush>
 #include <QDialog>
-#include <QPixmap>
+#include <QIcon>
 #include <array>
-#include <map>
-#include <utility>
 
 class CCaptionBar;
 class CImageButton;
+class CPracticeKeys;
 class QKeyEvent;
-class QLabel;
 class QLineEdit;
 class QMenu;
 
@@ -30,7 +29,7 @@ public:
     // The area below the caption bar that the template's pixel rectangles refer to.
     QWidget* ClientArea() const { return m_client; }
     // The control with the template or tile id, or null.
-    QWidget* Item(int id) const;
+    QWidget* Item(int id) const { return m_items.Item(id); }
     const PracticeRun& Run() const { return m_run; }
 
     // Window commands (SC_MINIMIZE, SC_CLOSE, ...) from the caption bar and the window menu;
@@ -55,12 +54,20 @@ signals:
     void systemMenuRequested(QPoint globalPos);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // An edit field and what a screen reader calls it; the field has no text of its own at
+    // first. The engine's PRACTICE_FIELDS give its texts.
+    struct FieldBinding {
+        int id;
+        QLineEdit* CPracticeDlg::*member;
+        const char* accessibleName;
+    };
+    static const std::array<FieldBinding, 8> FIELD_BINDINGS;
+
     void CreateFromTemplate();
     void OnInitDialog();
     // Binds the button and field members to the template's controls by id.
@@ -73,16 +80,18 @@ private:
     // Sees every key press of the window once, before the focused control does, and
     // never swallows it.
     void PreTranslateMessage(const QKeyEvent& key);
+    void OnStart();
+    void OnStop();
     void OnExit();
-    QBasicTimer* TimerOf(int id);
+    void OnTimer(int id);
 
-    std::map<int, QWidget*> m_items;
+    DialogItems m_items;
     CCaptionBar* m_caption = nullptr;
     QMenu* m_sysMenu = nullptr;
     QWidget* m_client = nullptr;
-    std::array<QPixmap, LETTER_COUNT> m_letterImages;
+    CPracticeKeys* m_keys = nullptr;
 
-    std::array<QLabel*, LANE_COUNT> m_tiles{};
+    LetterTiles m_tiles;
     PracticeRun m_run{*this};
     CImageButton* m_btnStop = nullptr;
     CImageButton* m_btnExit = nullptr;
@@ -96,8 +105,5 @@ private:
     QLineEdit* m_editMissed = nullptr;
     QLineEdit* m_editErrors = nullptr;
     QIcon m_hIcon;
-    static const std::array<std::pair<int, QLineEdit * CPracticeDlg::*>, 8> EDIT_BINDINGS;
-
-    QBasicTimer m_fallTimer;
-    QBasicTimer m_clockTimer;
+    WindowTimers m_timers{this};
 };

@@ -214,8 +214,8 @@ TEST_F(PracticeRunTest, StopRestoresIdleTextsAndDefaultSettings) {
     EXPECT_EQ(screen.fields[IDC_SPEED], "速度：0个/分");
     EXPECT_EQ(screen.fields[IDC_MINUTES], "3");
     EXPECT_EQ(screen.fields[IDC_INTERVAL], "500");
-    for (const FieldText& idle : IDLE_TEXTS) {
-        EXPECT_EQ(screen.fields[idle.id], idle.text) << "field " << idle.id;
+    for (const PracticeField& field : PRACTICE_FIELDS) {
+        EXPECT_EQ(screen.fields[field.id], field.idleText) << "field " << field.id;
     }
 
     run.OnStart();

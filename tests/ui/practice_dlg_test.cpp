@@ -93,11 +93,12 @@ QWidget* Tile(const CPracticeDlg& dlg, int lane) {
 
 // The idle status texts, and with the settings their defaults too.
 void ExpectIdleTexts(const CPracticeDlg& dlg, bool withSettings = true) {
-    for (const FieldText& field : IDLE_TEXTS) {
+    for (const PracticeField& field : PRACTICE_FIELDS) {
         if (!withSettings && (field.id == IDC_MINUTES || field.id == IDC_INTERVAL)) {
             continue;
         }
-        QCOMPARE(Text(dlg, field.id), QString::fromUtf8(field.text.data(), field.text.size()));
+        QCOMPARE(Text(dlg, field.id),
+                 QString::fromUtf8(field.idleText.data(), field.idleText.size()));
     }
 }
 

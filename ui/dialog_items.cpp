@@ -1,0 +1,64 @@
+#include "ui/dialog_items.h"
+
+#include "ui/dialog_template.h"
+#include "ui/image_button.h"
+#include "ui/resource.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QWidget* CreateItem(const DialogItem& item, QWidget* parent) {
+    const QString text = QString::fromUtf8(item.text);
+    QWidget* widget = nullptr;
+    switch (item.kind) {
+    case ItemKind::ImageButton: {
+        auto* button = new CImageButton(parent);
+        button->setText(text);
+        button->setAccessibleName(text);
+        widget = button;
+        break;
+    }
+    case ItemKind::Edit: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        widget = edit;
+        break;
+    }
+    case ItemKind::Label:
+    case ItemKind::WrappingLabel: {
+        auto* label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(item.kind == ItemKind::WrappingLabel);
+        widget = label;
+        break;
+    }
+    }
+    widget->setGeometry(DluToPixels(item.rect));
+    if (!item.tabStop) {
+        widget->setFocusPolicy(Qt::NoFocus);
+    }
+    return widget;
+}
+
+} // namespace
+
+void DialogItems::Add(int id, QWidget* item) {
+    m_items[id] = item;
+}
+
+QWidget* DialogItems::Item(int id) const {
+    const auto found = m_items.find(id);
+    return found == m_items.end() ? nullptr : found->second;
+}
+
+void CreateTemplateItems(const DialogTemplate& dialog, QWidget* parent, DialogItems& items) {
+    for (const DialogItem& item : dialog.items) {
+        QWidget* widget = CreateItem(item, parent);
+        if (item.id != IDC_STATIC) {
+            items.Add(item.id, widget);
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#include "ui/letter_tiles.h"
+
+#include "res/resources.h"
+#include "ui/dialog_items.h"
+#include "ui/resource.h"
+
+#include <QLabel>
+
+namespace {
+
+// The first place of a tile, before a letter gives it its lane.
+constexpr QRect FIRST_TILE_RECT(0, 0, 50, 50);
+
+} // namespace
+
+void LetterTiles::Create(QWidget* parent, DialogItems& items) {
+    for (int lane = 0; lane < LANE_COUNT; ++lane) {
+        auto* tile = new QLabel(parent);
+        tile->setGeometry(FIRST_TILE_RECT);
+        tile->setFocusPolicy(Qt::NoFocus);
+        tile->hide();
+        m_tiles[lane] = tile;
+        items.Add(IDC_TILE0 + lane, tile);
+    }
+    for (int i = 0; i < LETTER_COUNT; ++i) {
+        m_images[i] = LoadResourcePixmap(IDB_LETTER_A + i, parent->devicePixelRatioF());
+    }
+}
+
+void LetterTiles::SetImage(int lane, LetterCode code) {
+    QLabel* tile = m_tiles.at(lane);
+    tile->setPixmap(m_images.at(code - 1));
+    tile->setAccessibleName(QString(QChar('A' + code - 1)));
+}
+
+TileRect LetterTiles::Rect(int lane) const {
+    const QRect rect = m_tiles.at(lane)->geometry();
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+void LetterTiles::Move(int lane, const TileRect& rect) {
+    m_tiles.at(lane)->setGeometry(rect.left, rect.top, rect.width, rect.height);
+}
+
+void LetterTiles::Show(int lane) {
+    m_tiles.at(lane)->show();
+}
+
+void LetterTiles::Hide(int lane) {
+    m_tiles.at(lane)->hide();
+}

@@ -1,0 +1,42 @@
+// Every key the main window gives a meaning of its own, in one place:
+// - the pre-dispatch filter: each key press for the window or any of its controls reaches
+//   the window's PreTranslateMessage once, before the focused control gets it, and then
+//   goes on unchanged;
+// - which of those key presses count in a run;
+// - the dialog keys: Enter presses the focused button, and Enter that no control takes, as
+//   from an edit field, closes the window; Esc is QDialog's own and closes it too;
+// - the shortcuts Alt+Space (the window menu) and Alt+F4 (close), for where no window
+//   manager binds them.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QDialog;
+class QKeyEvent;
+
+class CPracticeKeys : public QObject {
+public:
+    struct Handlers {
+        std::function<void(const QKeyEvent&)> preTranslate;
+        std::function<void()> openMenu;
+        std::function<void()> close;
+    };
+
+    // The window must already have its native window, and with it its QWindow
+    // (QWidget::create), where the filter sits.
+    CPracticeKeys(QDialog& window, Handlers handlers);
+
+    // False for the keys the system keeps for itself (Alt and anything held with it, F10)
+    // and for keys meant for an open menu or another modal box.
+    bool CountsInRun(const QKeyEvent& key) const;
+    // Handles Enter as above; false for every other key, which is left to QDialog.
+    bool OnDialogKey(const QKeyEvent& key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QDialog& m_window;
+    std::function<void(const QKeyEvent&)> m_preTranslate;
+};

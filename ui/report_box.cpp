@@ -1,0 +1,22 @@
+#include "ui/report_box.h"
+
+#include "ui/template_font.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+void ShowReportBox(QWidget& owner, const std::string& report) {
+    QMessageBox box(&owner);
+    box.setWindowTitle(QCoreApplication::applicationName());
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    // The report's lines end in CR LF; the label would show the CR.
+    box.setText(
+        QString::fromStdString(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // A plain button in the program's language: a standard OK button would be translated
+    // by Qt and would look up its icon in the icon themes on disk at the end of every run.
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.setFont(TemplateFont());
+    box.exec();
+    owner.activateWindow();
+}

@@ -1,0 +1,49 @@
+#include "ui/window_timers.h"
+
+#include "engine/practice_run.h"
+
+#include <QTimerEvent>
+#include <algorithm>
+
+namespace {
+
+// Timer periods the window can keep: shorter ones run at the minimum, and a negative
+// interval, handed over as a huge unsigned period, stops at the maximum.
+constexpr std::uint32_t MIN_TIMER_MS = 10;
+constexpr std::uint32_t MAX_TIMER_MS = 0x7FFFFFFF;
+
+} // namespace
+
+WindowTimers::WindowTimers(QObject* receiver)
+    : m_receiver(receiver), m_timers{{{FALL_TIMER, {}}, {CLOCK_TIMER, {}}}} {}
+
+void WindowTimers::Set(int id, std::uint32_t periodMs) {
+    if (QBasicTimer* timer = Find(id)) {
+        const auto period = std::clamp(periodMs, MIN_TIMER_MS, MAX_TIMER_MS);
+        timer->start(static_cast<int>(period), Qt::PreciseTimer, m_receiver);
+    }
+}
+
+void WindowTimers::Kill(int id) {
+    if (QBasicTimer* timer = Find(id)) {
+        timer->stop();
+    }
+}
+
+int WindowTimers::IdOf(const QTimerEvent& event) const {
+    for (const Timer& timer : m_timers) {
+        if (timer.timer.isActive() && timer.timer.timerId() == event.timerId()) {
+            return timer.id;
+        }
+    }
+    return 0;
+}
+
+QBasicTimer* WindowTimers::Find(int id) {
+    for (Timer& timer : m_timers) {
+        if (timer.id == id) {
+            return &timer.timer;
+        }
+    }
+    return nullptr;
+}
