@@ -1,12 +1,12 @@
 """Drives the built Tapvale from outside, as a person does: its own X server, key events
 through XTest, pixels from the screen and the texts that a screen reader gets over AT-SPI."""
 
-import glob
 import os
 import select
 import shutil
 import struct
 import subprocess
+import sysconfig
 import tempfile
 import time
 from pathlib import Path
@@ -398,7 +398,8 @@ class Tapvale:
 
 
 def faketime_library():
-    found = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
-    if not found:
-        raise RuntimeError("libfaketime is not installed")
-    return found[0]
+    # The machine's own architecture: a foreign one (i386 beside Wine, say) would not load.
+    path = f"/usr/lib/{sysconfig.get_config_var('MULTIARCH')}/faketime/libfaketime.so.1"
+    if not os.path.exists(path):
+        raise RuntimeError(f"libfaketime is not installed: {path}")
+    return path
