@@ -19,6 +19,7 @@ SHIPPED = [
     "/usr/share/applications/tapvale.desktop",
     "/usr/share/icons/hicolor/48x48/apps/tapvale.png",
     "/usr/share/icons/hicolor/256x256/apps/tapvale.png",
+    "/usr/share/doc/tapvale/copyright",
     "/usr/share/metainfo/org.tapvale.Tapvale.metainfo.xml",
 ]
 
