@@ -20,6 +20,7 @@ SHIPPED = [
     "/usr/share/icons/hicolor/48x48/apps/tapvale.png",
     "/usr/share/icons/hicolor/256x256/apps/tapvale.png",
     "/usr/share/doc/tapvale/copyright",
+    "/usr/share/doc/tapvale/changelog.gz",
     "/usr/share/metainfo/org.tapvale.Tapvale.metainfo.xml",
 ]
 
