@@ -1,7 +1,6 @@
 """The programs measured: Tapvale and the typing tutors a Linux user would install instead."""
 
 import os
-import subprocess
 import tempfile
 
 # Command lines of the peers, as Debian installs them. TuxType runs in a window like the others
@@ -32,16 +31,3 @@ def environment(display):
     }
     return env
 
-
-def start(cmd, env):
-    return subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def stop(proc):
-    if proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()

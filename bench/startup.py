@@ -10,7 +10,7 @@ import time
 
 import numpy
 
-import programs
+import xserver
 
 SETTLE_S = 1.0
 TIMEOUT_S = 15.0
@@ -34,7 +34,7 @@ class StartupRun:
         w.quiet_until(time.monotonic() + 0.05)
         w.clear_damage()
         t0 = time.monotonic()
-        self.proc = programs.start(self.cmd, self.env)
+        self.proc = xserver.start(self.cmd, self.env, quiet=True)
         shots = []  # (time of the last repaint before the copy, pixels)
         rect = None
         dirty_at = None
@@ -71,7 +71,7 @@ class StartupRun:
 
     def stop(self):
         if self.proc is not None:
-            programs.stop(self.proc)
+            xserver.stop(self.proc)
         self.watch.quiet_until(time.monotonic() + 0.1)
 
 

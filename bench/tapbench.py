@@ -1,7 +1,10 @@
 """Measures Tapvale's start-up, key latency, clock accuracy, CPU and memory under a private
 Xvfb, side by side with Klavaro, KTouch and TuxType, and prints each figure with its target.
 
-    tapbench.py --exe build-bench/Tapvale --res res [--quick] [--markdown FILE]"""
+    PYTHONPATH=tools tapbench.py --exe build-bench/Tapvale --res res [--quick] [--markdown FILE]
+
+bench/run builds what it needs and runs it so; tools/ holds the X server and process helpers
+that the end-to-end tests use too."""
 
 import argparse
 import datetime
@@ -19,8 +22,10 @@ import programs
 from report import Report, median, percentile
 from startup import StartupRun
 from tapvale_window import TapvaleWindow
-from xserver import Xvfb
+import xserver
 from xwatch import XWatch
+
+SCREEN = "1280x1024x24"
 
 # Targets.
 STARTUP_MS = 80.0
@@ -116,7 +121,8 @@ class Bench:
     def idle(self):
         run, _ = self.open_tapvale()
         procs = {"Tapvale": run.proc}
-        procs.update({name: programs.start(cmd, self.env) for name, cmd in programs.PEERS.items()})
+        procs.update({name: xserver.start(cmd, self.env, quiet=True)
+                      for name, cmd in programs.PEERS.items()})
         try:
             self.watch.quiet_until(time.monotonic() + programs.READY_S)
             seconds = self.amount(IDLE_S)
@@ -127,7 +133,7 @@ class Bench:
             rss = {n: procstat.rss_kb(p.pid) / 1024 for n, p in procs.items()}
         finally:
             for p in procs.values():
-                programs.stop(p)
+                xserver.stop(p)
         r = self.report
         t = use["Tapvale"]
         peers = lambda fmt: {n: fmt(n) for n in programs.PEERS}  # noqa: E731
@@ -262,7 +268,7 @@ def main():
     parser.add_argument("--only", nargs="*", help="run only these parts: startup idle "
                         "key_latency clock_and_cpu memory")
     args = parser.parse_args()
-    xvfb = Xvfb()
+    xvfb = xserver.Xvfb(SCREEN)
     env = programs.environment(xvfb.display)
     try:
         bench = Bench(args, XWatch(xvfb.display), env)

@@ -2,10 +2,10 @@
 through XTest, pixels from the screen and the texts that a screen reader gets over AT-SPI."""
 
 import os
-import select
 import shutil
 import struct
 import subprocess
+import sys
 import sysconfig
 import tempfile
 import time
@@ -14,8 +14,12 @@ from pathlib import Path
 from Xlib import X, display as xdisplay
 import pyatspi
 
-TAPVALE = os.environ.get("TAPVALE", "Tapvale")
 SOURCE_DIR = Path(__file__).resolve().parents[2]
+# The X server and process helpers that the benchmarks use too.
+sys.path.insert(0, str(SOURCE_DIR / "tools"))
+import xserver  # noqa: E402
+
+TAPVALE = os.environ.get("TAPVALE", "Tapvale")
 
 CLIENT_WIDTH, CLIENT_HEIGHT = 770, 572
 SCREEN = "1024x768x24"
@@ -237,7 +241,8 @@ class Tapvale:
     def _start(self):
         self.home = tempfile.mkdtemp(prefix="tapvale-e2e-")
         os.chmod(self.home, 0o700)
-        self.display_name = self._start_xvfb()
+        self.xvfb = xserver.Xvfb(SCREEN)
+        self.display_name = self.xvfb.display
         self.x = xdisplay.Display(self.display_name)
         self.root = self.x.screen().root
         self.env = dict(os.environ, DISPLAY=self.display_name, HOME=self.home,
@@ -250,44 +255,20 @@ class Tapvale:
                        FAKETIME_DONT_FAKE_MONOTONIC="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
                        ":verify_asan_link_order=0")
-        self.app = subprocess.Popen([self.executable, *self.args], env=app_env,
-                                    stdin=subprocess.DEVNULL)
+        self.app = xserver.start([self.executable, *self.args], app_env)
         self.window = wait_for("the main window", lambda: self.windows()[:1])[0]
         self._locate_client_area()
         wait_for("the playfield painted", lambda: self.shot().pixel(32, 20) == PANEL)
         subprocess.run(["xdotool", "windowfocus", "--sync", str(self.window)], env=self.env,
                        check=True)
 
-    def _start_xvfb(self):
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-dpi", "96",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        try:
-            while not number.endswith(b"\n"):
-                ready, _, _ = select.select([read_end], [], [], TIMEOUT)
-                chunk = os.read(read_end, 16) if ready else b""
-                if not chunk:
-                    raise RuntimeError("Xvfb did not report a display")
-                number += chunk
-        finally:
-            os.close(read_end)
-        return ":" + number.decode().strip()
-
     def _stop(self):
         if self.x:
             self.x.close()
-        for proc in (self.app, self.xvfb):
-            if proc and proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+        if self.app:
+            xserver.stop(self.app)
+        if self.xvfb:
+            self.xvfb.close()
         if self.home:
             shutil.rmtree(self.home, ignore_errors=True)
 

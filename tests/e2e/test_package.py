@@ -19,6 +19,8 @@ SHIPPED = [
     "/usr/share/applications/tapvale.desktop",
     "/usr/share/icons/hicolor/48x48/apps/tapvale.png",
     "/usr/share/icons/hicolor/256x256/apps/tapvale.png",
+    "/usr/share/doc/tapvale/copyright",
+    "/usr/share/doc/tapvale/changelog.gz",
     "/usr/share/metainfo/org.tapvale.Tapvale.metainfo.xml",
 ]
 
@@ -45,11 +47,16 @@ def installed():
     return "install ok installed" in query.stdout
 
 
-@unittest.skipUnless(os.geteuid() == 0, "installing a package needs root")
+def setUpModule():
+    # Skipping here, before any test, is what CTest recognises as the suite not having run.
+    if os.geteuid() != 0:
+        raise unittest.SkipTest("installing a package needs root")
+    if installed():
+        raise unittest.SkipTest("tapvale is installed on this machine already; left alone")
+
+
 class PackageTest(unittest.TestCase):
     def setUp(self):
-        if installed():
-            self.skipTest("tapvale is installed on this machine already; left alone")
         self.out = Path(tempfile.mkdtemp(prefix="tapvale-deb-"))
         self.addCleanup(shutil.rmtree, self.out, ignore_errors=True)
 

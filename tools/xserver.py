@@ -1,0 +1,68 @@
+"""A private X server and the processes started on it, shared by the end-to-end tests and the
+benchmarks. Everything is stopped by the process id it was started with, never by name."""
+
+import os
+import select
+import subprocess
+
+TIMEOUT = 10.0
+
+
+class Xvfb:
+    """Xvfb on a free display number, with no window manager and no other clients.
+
+    `display` is its name for DISPLAY, such as ":3"."""
+
+    def __init__(self, screen="1024x768x24", dpi=96, timeout=TIMEOUT):
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-dpi", str(dpi),
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        try:
+            self.display = ":" + _read_line(read_end, timeout)
+        except BaseException:
+            stop(self.proc)
+            raise
+        finally:
+            os.close(read_end)
+
+    def close(self):
+        stop(self.proc)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def _read_line(fd, timeout):
+    """The first line written to fd; Xvfb writes its display number there once it is ready."""
+    data = b""
+    while not data.endswith(b"\n"):
+        ready, _, _ = select.select([fd], [], [], timeout)
+        chunk = os.read(fd, 16) if ready else b""
+        if not chunk:
+            raise RuntimeError("Xvfb did not report a display")
+        data += chunk
+    return data.decode().strip()
+
+
+def start(cmd, env, quiet=False):
+    """Starts cmd with no input; quiet drops its output, otherwise it goes where ours goes."""
+    output = subprocess.DEVNULL if quiet else None
+    return subprocess.Popen(cmd, env=env, stdin=subprocess.DEVNULL, stdout=output, stderr=output)
+
+
+def stop(proc, grace=5.0):
+    """Ends a process started here, if it still runs: SIGTERM, then SIGKILL after grace seconds."""
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(grace)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
