@@ -88,11 +88,7 @@ bool CPracticeDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
         result = OnInitDialog();
         return true;
     case WM_SYSCOMMAND:
-        if ((wParam & SC_MASK) != IDM_ABOUTBOX) {
-            return false; // the system's own handling
-        }
-        OnSysCommand(static_cast<UINT>(wParam));
-        return true;
+        return OnSysCommand(static_cast<UINT>(wParam));
     case WM_PAINT:
         return OnPaint();
     case WM_QUERYDRAGICON:
@@ -211,9 +207,13 @@ LRESULT CALLBACK CPracticeDlg::MessageFilter(int code, WPARAM wParam, LPARAM lPa
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void CPracticeDlg::OnSysCommand(UINT) {
+bool CPracticeDlg::OnSysCommand(UINT id) {
+    if ((id & SC_MASK) != IDM_ABOUTBOX) {
+        return false; // the system's own handling: move, minimise, close, ...
+    }
     CAboutDlg about;
     about.DoModal(m_hWnd);
+    return true;
 }
 
 HBRUSH CPracticeDlg::BackgroundBrush() {

@@ -49,7 +49,8 @@ private:
     void SetButtonImages();
     // Counts a key-down of a running practice run; never swallows the message.
     bool PreTranslateMessage(const MSG& msg);
-    void OnSysCommand(UINT id);
+    // Opens the About box for IDM_ABOUTBOX; false leaves every other command to the system.
+    bool OnSysCommand(UINT id);
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT kind);
     bool OnPaint();
     void OnExit();

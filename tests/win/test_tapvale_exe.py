@@ -3,11 +3,9 @@ started with Enter, a letter hit, the About box from the system menu, the summar
 Esc. Needs the Windows build (tools/setup-win --test) and the packages of
 tools/packages-win.txt; skipped without them."""
 
-import calendar
 import sys
 import time
 import unittest
-from pathlib import Path
 
 import wine_tapvale as wt
 from wine_tapvale import SOURCE_DIR, WineTapvale, wait_for
@@ -142,7 +140,7 @@ class WindowsProgramTest(unittest.TestCase):
         self.app.save_screen("about")
         self.app.key("Escape")
         wait_for("the About box to close", lambda: not self.app.find(handle=about.handle))
-        self.assertEqual(self.exit_status_so_far(), None)
+        self.assertTrue(self.app.running())
 
         # 取消 brings the idle texts back; a run of 0 minutes ends at its first clock tick
         # with the summary box, titled with the program's name.
@@ -166,8 +164,14 @@ class WindowsProgramTest(unittest.TestCase):
         self.app.key("Escape")
         self.assertEqual(self.app.exit_status(), 0)
 
-    def exit_status_so_far(self):
-        return self.app.app.poll()
+    def test_enter_in_a_field_closes_the_window_during_a_run(self):
+        # 开始 pressed with Enter is the default button for a moment; a field clicked into
+        # afterwards has none, so Enter there is the OK command.
+        self.app.key("Return")
+        self.app.wait_text(self.main, IDC_TIME, "时间：0分1秒")
+        self.app.click(self.items()[IDC_MINUTES])
+        self.app.key("Return")
+        self.assertEqual(self.app.exit_status(), 0)
 
 
 if __name__ == "__main__":

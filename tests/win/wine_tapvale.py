@@ -269,6 +269,9 @@ class WineTapvale:
             g = self.root.get_geometry()
             Path(folder, name + ".png").write_bytes(self.grab(0, 0, g.width, g.height).png())
 
+    def running(self):
+        return self.app.poll() is None
+
     def exit_status(self, timeout=TIMEOUT):
         try:
             return self.app.wait(timeout)
