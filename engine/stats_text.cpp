@@ -32,6 +32,44 @@ double ShownAccuracy(const PracticeState& state) {
     return std::round(AccuracyPercent(state.typed, state.errors));
 }
 
+// numerator / denominator rounded to the nearest double, ties to even, as an IEEE division
+// does; the denominator is not 0.
+double RoundedQuotient(std::int32_t numerator, std::int32_t denominator) {
+    const bool negative = (numerator < 0) != (denominator < 0);
+    std::uint64_t remainder = numerator < 0 ? 0 - static_cast<std::uint64_t>(numerator)
+                                            : static_cast<std::uint64_t>(numerator);
+    std::uint64_t divisor = denominator < 0 ? 0 - static_cast<std::uint64_t>(denominator)
+                                            : static_cast<std::uint64_t>(denominator);
+    if (remainder == 0) {
+        return negative ? -0.0 : 0.0;
+    }
+    // Scale until remainder / divisor lies in [1, 2); the quotient is then
+    // 2^exponent x remainder / divisor.
+    int exponent = 0;
+    for (; remainder < divisor; remainder <<= 1) {
+        --exponent;
+    }
+    for (; remainder >= divisor << 1; divisor <<= 1) {
+        ++exponent;
+    }
+    std::uint64_t mantissa = 0;
+    for (int bit = 0; bit < std::numeric_limits<double>::digits; ++bit) {
+        mantissa <<= 1;
+        if (remainder >= divisor) {
+            mantissa |= 1;
+            remainder -= divisor;
+        }
+        remainder <<= 1;
+    }
+    // remainder is now twice what is left: above the divisor means more than half a unit.
+    if (remainder > divisor || (remainder == divisor && (mantissa & 1) != 0)) {
+        ++mantissa;
+    }
+    const double magnitude = std::ldexp(static_cast<double>(mantissa),
+                                        exponent - std::numeric_limits<double>::digits + 1);
+    return negative ? -magnitude : magnitude;
+}
+
 } // namespace
 
 double AccuracyPercent(std::int32_t typed, std::int32_t errors) {
@@ -41,8 +79,12 @@ double AccuracyPercent(std::int32_t typed, std::int32_t errors) {
     // typed - errors in wrapping 32-bit arithmetic, free of overflow traps.
     const auto hits = static_cast<std::int32_t>(static_cast<std::uint32_t>(typed) -
                                                 static_cast<std::uint32_t>(errors));
-    const double quotient = static_cast<double>(hits) / static_cast<double>(typed);
-    return quotient * 100.0;
+    // An x87 unit would keep the quotient in extended precision (40 typed, 17 wrong would
+    // show 58%), and rounding that to double afterwards is sometimes one unit off. So the
+    // quotient is rounded exactly in integers, and the product, exact in any precision
+    // wider than double, is rounded once by the store.
+    const volatile double percent = RoundedQuotient(hits, typed) * 100.0;
+    return percent;
 }
 
 std::int32_t SpeedPerMinute(std::int32_t typed, std::int32_t seconds) {

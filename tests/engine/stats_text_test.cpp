@@ -71,6 +71,14 @@ TEST(AccuracyPercent, DividesBeforeScaling) {
     EXPECT_EQ(AccuracyPercent(0, 0), 0.0);
 }
 
+TEST(AccuracyPercent, EachStepRoundedToDoubleInAnyFloatingPointMode) {
+    // 115 / 2051 rounded first to extended precision and then to double is one unit off.
+    EXPECT_EQ(AccuracyPercent(2051, 1936), 0x1.66d96e769388ap+2);
+    EXPECT_EQ(AccuracyPercent(40, 17), 0x1.cbfffffffffffp+5);
+    EXPECT_EQ(AccuracyPercent(-40, -17), 0x1.cbfffffffffffp+5);
+    EXPECT_EQ(AccuracyPercent(std::numeric_limits<std::int32_t>::min(), 0), 100.0);
+}
+
 TEST(SpeedPerMinute, TruncatesAndNeverOverflows) {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     const struct {

@@ -1,0 +1,9 @@
+#include "win/practice_app.h"
+
+#include "win/practice_dlg.h"
+
+bool CPracticeApp::InitInstance() {
+    CPracticeDlg dlg;
+    dlg.DoModal();
+    return false;
+}

@@ -1,0 +1,8 @@
+// The application: runs the main window modally, and the program ends when it closes.
+#pragma once
+
+class CPracticeApp {
+public:
+    // Always false: after the window there is no message loop to enter.
+    bool InitInstance();
+};
