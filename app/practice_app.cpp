@@ -2,6 +2,7 @@
 
 #include "ui/practice_dlg.h"
 #include "ui/template_font.h"
+#include "ui/window_place.h"
 
 #include <QFileInfo>
 #include <QPixmapCache>
@@ -28,6 +29,7 @@ bool CPracticeApp::InitInstance() {
                  TEMPLATE_FACE);
     }
     CPracticeDlg dlg;
+    CenterOnWorkArea(dlg);
     dlg.exec();
     return false;
 }

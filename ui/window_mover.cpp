@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -25,11 +27,16 @@ constexpr ArrowStep ARROW_STEPS[] = {
 
 class MoveLoop : public QObject {
 public:
-    explicit MoveLoop(QWidget& window)
-        : m_window(window), m_origin(window.pos()), m_startPos(m_origin), m_anchor(QCursor::pos()),
-          m_tracking(window.hasMouseTracking()) {
+    MoveLoop(QWidget& window, MoveStart start)
+        : m_window(window), m_start(start), m_origin(window.pos()), m_startPos(m_origin),
+          m_anchor(QCursor::pos()), m_tracking(window.hasMouseTracking()),
+          m_placesItself(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         m_window.setMouseTracking(true); // moves without a pressed button must arrive too
-        m_window.grabMouse(Qt::SizeAllCursor);
+        if (m_placesItself) {
+            m_window.grabMouse(Qt::SizeAllCursor); // Wayland grabs for popups only
+        } else {
+            m_window.setCursor(Qt::SizeAllCursor);
+        }
         m_window.grabKeyboard();
         qApp->installEventFilter(this);
     }
@@ -50,12 +57,16 @@ public:
             FollowMouse(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
             return true;
         case QEvent::MouseButtonPress:
-            Finish();
+            OnPress();
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (m_start == MoveStart::Drag) {
+                Finish();
+            }
             return true;
         case QEvent::KeyPress:
             OnKey(static_cast<QKeyEvent*>(event)->key());
             return true;
-        case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
@@ -75,12 +86,27 @@ private:
         m_finished = true;
         qApp->removeEventFilter(this);
         m_window.releaseKeyboard();
-        m_window.releaseMouse();
+        if (m_placesItself) {
+            m_window.releaseMouse();
+        } else {
+            m_window.unsetCursor();
+        }
         m_window.setMouseTracking(m_tracking);
         m_loop.quit();
     }
 
-    void FollowMouse(const QPoint& global) { m_window.move(m_startPos + (global - m_anchor)); }
+    void FollowMouse(const QPoint& global) {
+        if (m_placesItself) {
+            m_window.move(m_startPos + (global - m_anchor));
+        }
+    }
+
+    void OnPress() {
+        Finish();
+        if (!m_placesItself && m_start == MoveStart::Menu && m_window.windowHandle()) {
+            m_window.windowHandle()->startSystemMove();
+        }
+    }
 
     void OnKey(int key) {
         if (key == Qt::Key_Escape) {
@@ -93,7 +119,7 @@ private:
             return;
         }
         for (const ArrowStep& arrow : ARROW_STEPS) {
-            if (arrow.key == key) {
+            if (arrow.key == key && m_placesItself) {
                 // Keep the mouse anchor in step so a later mouse move continues from here.
                 m_startPos += arrow.step;
                 m_window.move(m_startPos);
@@ -103,16 +129,18 @@ private:
     }
 
     QWidget& m_window;
+    MoveStart m_start;
     QPoint m_origin;   // where Esc puts the window back
     QPoint m_startPos; // window place when the mouse was at m_anchor
     QPoint m_anchor;
-    bool m_tracking; // the window's own mouse tracking, given back at the end
+    bool m_tracking;     // the window's own mouse tracking, given back at the end
+    bool m_placesItself; // false where only the compositor places windows
     bool m_finished = false;
     QEventLoop m_loop;
 };
 
 } // namespace
 
-void RunMoveLoop(QWidget& window) {
-    MoveLoop(window).Run();
+void RunMoveLoop(QWidget& window, MoveStart start) {
+    MoveLoop(window, start).Run();
 }
