@@ -4,7 +4,9 @@
 #include "ui/dialog_template.h"
 #include "ui/maker.h"
 #include "ui/resource.h"
+#include "ui/skin_frame.h"
 #include "ui/template_font.h"
+#include "ui/window_place.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -45,19 +47,19 @@ QLabel* MakeTextLine(const QString& text, QWidget* parent) {
 
 constexpr QSize ICON_SIZE(32, 32);
 
-// A caption with the close box only: the box has a fixed size and cannot be minimised.
-constexpr Qt::WindowFlags ABOUT_FRAME = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner, ABOUT_FRAME) {
-    setWindowTitle(QString::fromUtf8(ABOUT_CAPTION));
+CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner) {
+    const QIcon icon = LoadResourceIcon(IDR_MAINFRAME);
+    SkinBox(*this, icon, QString::fromUtf8(ABOUT_CAPTION));
     setFont(TemplateFont());
-    setFixedSize(DluToPixels(ABOUT_RECT).size());
+    setFixedSize(CSkinFrame::WindowSize(DluToPixels(ABOUT_RECT).size()));
     if (owner) {
-        move(owner->geometry().center() - rect().center());
+        CenterOver(*this, *owner);
     }
+    // The template's items stand in the client area, inside the frame.
+    auto* client = new QWidget(this);
+    client->setGeometry(contentsRect());
 
     for (const AboutItem& item : ABOUT_ITEMS) {
         const QString text = QString::fromUtf8(item.text);
@@ -66,22 +68,22 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner, ABOUT_FRAME) {
         switch (item.kind) {
         case AboutItemKind::Icon: {
             // At its own size, centred on the item, as an icon control shows it.
-            auto* icon = new QLabel(this);
-            icon->setPixmap(LoadResourceIcon(IDR_MAINFRAME).pixmap(ICON_SIZE, devicePixelRatioF()));
+            auto* image = new QLabel(client);
+            image->setPixmap(icon.pixmap(ICON_SIZE, devicePixelRatioF()));
             const QPoint centre = rect.center();
             rect.setSize(ICON_SIZE);
             rect.moveCenter(centre);
-            widget = icon;
+            widget = image;
             break;
         }
         case AboutItemKind::Text:
-            widget = MakeTextLine(text, this);
+            widget = MakeTextLine(text, client);
             break;
         case AboutItemKind::MakerText:
-            widget = MakeTextLine(text + QString::fromUtf8(MAKER_EMAIL), this);
+            widget = MakeTextLine(text + QString::fromUtf8(MAKER_EMAIL), client);
             break;
         case AboutItemKind::DefaultButton: {
-            auto* ok = new QPushButton(text, this);
+            auto* ok = new QPushButton(text, client);
             ok->setDefault(true);
             connect(ok, &QPushButton::clicked, this, &QDialog::accept);
             widget = ok;

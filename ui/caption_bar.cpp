@@ -2,12 +2,15 @@
 
 #include "res/palette.h"
 #include "ui/template_font.h"
+#include "ui/window_mover.h"
+#include "ui/window_place.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QToolButton>
 #include <QWindow>
 
@@ -49,69 +52,101 @@ QToolButton* MakeButton(const QString& name, Glyph glyph, const QString& tip, QW
     return button;
 }
 
+// Watches, while the window menu is open, for a second press on the icon soon enough after
+// the first to make a double-click. Times are the input events' own.
+class SecondIconPress : public QObject {
+public:
+    SecondIconPress(const QWidget& icon, quint64 firstPressTime)
+        : m_icon(icon), m_firstPressTime(firstPressTime) {
+        qApp->installEventFilter(this);
+    }
+    ~SecondIconPress() override { qApp->removeEventFilter(this); }
+    bool Seen() const { return m_seen; }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            const QRect icon(m_icon.mapToGlobal(QPoint(0, 0)), m_icon.size());
+            const quint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+            m_seen = m_seen || (press->button() == Qt::LeftButton &&
+                                icon.contains(press->globalPosition().toPoint()) &&
+                                press->timestamp() - m_firstPressTime <= interval);
+        }
+        return false;
+    }
+
+private:
+    const QWidget& m_icon;
+    quint64 m_firstPressTime;
+    bool m_seen = false;
+};
+
 } // namespace
 
-CCaptionBar::CCaptionBar(const QIcon& icon, const QString& caption, QWidget* parent)
-    : QWidget(parent), m_icon(new QLabel(this)) {
+CCaptionBar::CCaptionBar(const QIcon& icon, const QString& caption, CaptionButtons buttons,
+                         QWidget* parent)
+    : QWidget(parent) {
     setObjectName("caption");
     setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(HEIGHT);
 
-    m_icon->setPixmap(icon.pixmap(ICON_SIZE, ICON_SIZE));
-    m_icon->setFixedSize(ICON_SIZE, ICON_SIZE);
-    m_icon->setAccessibleName(QString::fromUtf8("窗口菜单"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(5, 0, 3, 0);
+    row->setSpacing(5);
+    if (!icon.isNull()) {
+        m_icon = new QLabel(this);
+        m_icon->setPixmap(icon.pixmap(ICON_SIZE, ICON_SIZE));
+        m_icon->setFixedSize(ICON_SIZE, ICON_SIZE);
+        m_icon->setAccessibleName(QString::fromUtf8("窗口菜单"));
+        row->addWidget(m_icon);
+    }
 
     auto* title = new QLabel(caption, this);
     title->setObjectName("captionText");
     title->setFont(TemplateFont());
     title->setTextFormat(Qt::PlainText);
-
-    QToolButton* minimize =
-        MakeButton("captionMinimize", Glyph::Minimize, QString::fromUtf8("最小化"), this);
-    QToolButton* close = MakeButton("captionClose", Glyph::Close, QString::fromUtf8("关闭"), this);
-    connect(minimize, &QToolButton::clicked, this, &CCaptionBar::minimizeClicked);
-    connect(close, &QToolButton::clicked, this, &CCaptionBar::closeClicked);
-
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(5, 0, 3, 0);
-    row->setSpacing(5);
-    row->addWidget(m_icon);
     row->addWidget(title, 1);
-    row->addWidget(minimize);
+
+    if (buttons == CaptionButtons::MinimizeAndClose) {
+        QToolButton* minimize =
+            MakeButton("captionMinimize", Glyph::Minimize, QString::fromUtf8("最小化"), this);
+        connect(minimize, &QToolButton::clicked, this, &CCaptionBar::minimizeClicked);
+        row->addWidget(minimize);
+    }
+    QToolButton* close = MakeButton("captionClose", Glyph::Close, QString::fromUtf8("关闭"), this);
+    connect(close, &QToolButton::clicked, this, &CCaptionBar::closeClicked);
     row->addWidget(close);
 }
 
 QPoint CCaptionBar::MenuAnchor() const {
-    return m_icon->mapToGlobal(QPoint(0, m_icon->height()));
+    return m_icon ? m_icon->mapToGlobal(QPoint(0, m_icon->height()))
+                  : mapToGlobal(QPoint(0, height()));
 }
 
 void CCaptionBar::mousePressEvent(QMouseEvent* event) {
-    const QPoint global = event->globalPosition().toPoint();
     if (event->button() == Qt::RightButton) {
-        emit menuRequested(global);
+        emit menuRequested(event->globalPosition().toPoint());
         return;
     }
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    if (m_icon->geometry().contains(event->position().toPoint())) {
-        emit menuRequested(MenuAnchor()); // below the icon, clear of the caption
+    if (m_icon && m_icon->geometry().contains(event->position().toPoint())) {
+        OpenMenuFromIcon(*event);
         return;
     }
-    QWindow* handle = window()->windowHandle();
-    if (handle && handle->startSystemMove()) {
-        return;
-    }
-    m_dragging = true;
-    m_grabOffset = global - window()->pos();
-}
-
-void CCaptionBar::mouseMoveEvent(QMouseEvent* event) {
-    if (m_dragging) {
-        window()->move(event->globalPosition().toPoint() - m_grabOffset);
+    QWidget& top = *window();
+    SyncWindowPosition(top);
+    QWindow* handle = top.windowHandle();
+    if (!handle || !handle->startSystemMove()) {
+        RunMoveLoop(top, MoveStart::Drag);
     }
 }
 
-void CCaptionBar::mouseReleaseEvent(QMouseEvent*) {
-    m_dragging = false;
+void CCaptionBar::OpenMenuFromIcon(const QMouseEvent& press) {
+    const SecondIconPress second(*m_icon, press.timestamp());
+    emit menuRequested(MenuAnchor()); // below the icon, clear of the caption
+    if (second.Seen()) {
+        emit closeClicked();
+    }
 }

@@ -56,7 +56,7 @@ void CPracticeDlg::CreateFromTemplate() {
         QString::fromUtf8(PRACTICE_TEMPLATE.caption) + QString::fromUtf8(MAKER_EMAIL);
     setWindowTitle(caption);
 
-    m_caption = new CCaptionBar(m_hIcon, caption, this);
+    m_caption = new CCaptionBar(m_hIcon, caption, CaptionButtons::MinimizeAndClose, this);
     m_client = new CBackgroundArea(this);
     m_client->setFont(TemplateFont());
     const QSize clientSize = DluToPixels(PRACTICE_TEMPLATE.rect).size();

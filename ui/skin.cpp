@@ -46,6 +46,9 @@ QPushButton:pressed {
 QPushButton:focus {
     border-color: #3f6a14;
 }
+#frameEdge {
+    background: #6f9a2a;
+}
 #caption {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #c9e39a, stop:1 #8fb84a);
     border-bottom: 1px solid #6f9a2a;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QString>
 #include <array>
+#include <span>
 
 namespace {
 
@@ -15,18 +16,21 @@ struct MenuEntry {
     const char* text; // a tab sets the shortcut shown at the right
 };
 
+constexpr MenuEntry MOVE_ENTRY = {SC_MOVE, "移动(&M)"};
+constexpr MenuEntry CLOSE_ENTRY = {SC_CLOSE, "关闭(&C)\tAlt+F4"};
+constexpr MenuEntry SEPARATOR = {0, nullptr};
+
 constexpr std::array<MenuEntry, 4> WINDOW_ENTRIES = {{
-    {SC_MOVE, "移动(&M)"},
+    MOVE_ENTRY,
     {SC_MINIMIZE, "最小化(&N)"},
-    {0, nullptr},
-    {SC_CLOSE, "关闭(&C)\tAlt+F4"},
+    SEPARATOR,
+    CLOSE_ENTRY,
 }};
+constexpr std::array<MenuEntry, 2> BOX_ENTRIES = {{MOVE_ENTRY, CLOSE_ENTRY}};
 
-} // namespace
-
-QMenu* CreateSystemMenu(QWidget* parent) {
+QMenu* CreateMenu(std::span<const MenuEntry> entries, QWidget* parent) {
     auto* menu = new QMenu(parent);
-    for (const MenuEntry& entry : WINDOW_ENTRIES) {
+    for (const MenuEntry& entry : entries) {
         if (entry.command == 0) {
             menu->addSeparator();
         } else {
@@ -34,6 +38,16 @@ QMenu* CreateSystemMenu(QWidget* parent) {
         }
     }
     return menu;
+}
+
+} // namespace
+
+QMenu* CreateSystemMenu(QWidget* parent) {
+    return CreateMenu(WINDOW_ENTRIES, parent);
+}
+
+QMenu* CreateBoxMenu(QWidget* parent) {
+    return CreateMenu(BOX_ENTRIES, parent);
 }
 
 void AppendAboutEntry(QMenu& menu, StringSource strings) {

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 namespace {
@@ -219,11 +220,16 @@ private slots:
         QCOMPARE(state.errors, 0);
     }
 
+    // The template's client area inside the skin's border and caption bar, which has the
+    // close box only.
     void aboutBoxLayout() {
         CAboutDlg box;
         QCOMPARE(box.windowTitle(), QString::fromUtf8("关于Molvane指法练习"));
-        QCOMPARE(box.size(), QSize(353, 83));
-        const QList<QWidget*> items = box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(box.size(), QSize(353 + 2, 83 + 2 + CCaptionBar::HEIGHT));
+        QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+        const auto* client = box.findChild<QPushButton*>()->parentWidget();
+        QCOMPARE(client->geometry(), QRect(1, 1 + CCaptionBar::HEIGHT, 353, 83));
+        const QList<QWidget*> items = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(items.size(), 4);
 
         // The icon's own 32 x 32 image, unscaled, centred on the item's 30 x 30 pixels.
@@ -248,6 +254,16 @@ private slots:
         QVERIFY(ok && ok->isDefault());
         QCOMPARE(ok->text(), QString::fromUtf8("确定"));
         QCOMPARE(ok->geometry(), QRect(267, 11, 75, 21));
+
+        box.show();
+        const auto* caption = box.findChild<CCaptionBar*>();
+        QVERIFY(caption);
+        QCOMPARE(caption->geometry(), QRect(1, 1, 353, CCaptionBar::HEIGHT));
+        QStringList buttons;
+        for (const QToolButton* button : caption->findChildren<QToolButton*>()) {
+            buttons.append(button->accessibleName());
+        }
+        QCOMPARE(buttons, QStringList{QString::fromUtf8("关闭")});
     }
 
     void aboutBoxCloses_data() {
@@ -257,6 +273,8 @@ private slots:
         QTest::newRow("Enter") << 1 << int(QDialog::Accepted);
         QTest::newRow("Esc") << 2 << int(QDialog::Rejected);
         QTest::newRow("close box") << 3 << int(QDialog::Rejected);
+        QTest::newRow("Alt+F4") << 4 << int(QDialog::Rejected);
+        QTest::newRow("close from the window menu") << 5 << int(QDialog::Rejected);
     }
 
     void aboutBoxCloses() {
@@ -277,9 +295,27 @@ private slots:
             case 2:
                 QTest::keyClick(box.windowHandle(), Qt::Key_Escape);
                 break;
-            default:
-                box.close();
+            case 3:
+                box.findChild<QToolButton*>("captionClose")->click();
                 break;
+            case 4:
+                QTest::keyClick(box.windowHandle(), Qt::Key_F4, Qt::AltModifier);
+                break;
+            default: {
+                // Alt+Space opens the box's own menu rather than pressing its button.
+                WhenShown<QMenu> menu([](QMenu& shown) {
+                    QStringList entries;
+                    for (const QAction* action : shown.actions()) {
+                        entries.append(action->text());
+                    }
+                    QCOMPARE(entries, (QStringList{QString::fromUtf8("移动(&M)"),
+                                                   QString::fromUtf8("关闭(&C)\tAlt+F4")}));
+                    QTest::keyClick(&shown, Qt::Key_C);
+                });
+                QTest::keyClick(box.windowHandle(), Qt::Key_Space, Qt::AltModifier);
+                QVERIFY(menu.Shown());
+                break;
+            }
             }
             if (box.isVisible()) {
                 box.done(STILL_OPEN);

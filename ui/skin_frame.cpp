@@ -1,0 +1,87 @@
+#include "ui/skin_frame.h"
+
+#include "ui/sys_command.h"
+#include "ui/system_menu.h"
+#include "ui/window_mover.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QShortcut>
+#include <QWidget>
+
+CSkinFrame::CSkinFrame(QWidget& window, const QIcon& icon, const QString& caption,
+                       CaptionButtons buttons, QMenu& menu)
+    : QObject(&window), m_window(window), m_menu(menu),
+      m_caption(new CCaptionBar(icon, caption, buttons, &window)) {
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setWindowTitle(caption);
+    // A minimised window is named by its icon text: without one a screen reader would
+    // announce a nameless window.
+    window.setWindowIconText(caption);
+    window.setContentsMargins(BORDER, BORDER + CCaptionBar::HEIGHT, BORDER, BORDER);
+    for (QWidget*& edge : m_edges) {
+        edge = new QWidget(&window);
+        edge->setObjectName("frameEdge");
+        edge->setAttribute(Qt::WA_StyledBackground);
+    }
+    Place();
+    window.installEventFilter(this);
+
+    connect(m_caption, &CCaptionBar::menuRequested, this, &CSkinFrame::OpenMenu);
+    connect(m_caption, &CCaptionBar::minimizeClicked, this, [this] { emit command(SC_MINIMIZE); });
+    connect(m_caption, &CCaptionBar::closeClicked, this, [this] { emit command(SC_CLOSE); });
+    // Shortcuts come before the focused control, so a push button never takes Alt+Space as
+    // its Space.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), &window);
+    connect(menuKey, &QShortcut::activated, this, [this] { OpenMenu(m_caption->MenuAnchor()); });
+    // The close entry's key, for where no window manager binds it.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), &window);
+    connect(closeKey, &QShortcut::activated, this, [this] { emit command(SC_CLOSE); });
+}
+
+QSize CSkinFrame::WindowSize(const QSize& client) {
+    return client + QSize(2 * BORDER, 2 * BORDER + CCaptionBar::HEIGHT);
+}
+
+void CSkinFrame::OpenMenu(QPoint globalPos) {
+    if (const QAction* chosen = m_menu.exec(globalPos)) {
+        emit command(CommandOf(*chosen));
+    }
+}
+
+bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
+    // A hidden window hears of its new size only when it is shown.
+    if (watched == &m_window &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        Place();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CSkinFrame::Place() {
+    const int width = m_window.width();
+    const int height = m_window.height();
+    m_caption->setGeometry(BORDER, BORDER, width - 2 * BORDER, CCaptionBar::HEIGHT);
+    m_edges[0]->setGeometry(0, 0, width, BORDER);
+    m_edges[1]->setGeometry(0, height - BORDER, width, BORDER);
+    m_edges[2]->setGeometry(0, 0, BORDER, height);
+    m_edges[3]->setGeometry(width - BORDER, 0, BORDER, height);
+}
+
+void SkinBox(QWidget& box, const QIcon& icon, const QString& caption) {
+    auto* frame =
+        new CSkinFrame(box, icon, caption, CaptionButtons::CloseOnly, *CreateBoxMenu(&box));
+    QObject::connect(frame, &CSkinFrame::command, &box, [&box](unsigned id) {
+        switch (id & SC_MASK) {
+        case SC_MOVE:
+            RunMoveLoop(box);
+            break;
+        case SC_CLOSE:
+            box.close();
+            break;
+        default:
+            break;
+        }
+    });
+}

@@ -1,0 +1,51 @@
+// The skin's frame around a window of the program: a thin border in the skin's colours,
+// the caption bar along the top, and the window menu with its keys, Alt+Space to open it
+// and Alt+F4 to close the window. The window itself has no frame of the window system's.
+#pragma once
+
+#include "ui/caption_bar.h"
+
+#include <QObject>
+#include <QPoint>
+#include <array>
+
+class QMenu;
+class QWidget;
+
+class CSkinFrame : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int BORDER = 1;
+
+    // Lays the frame around the window's contents: the window's contents margins make room
+    // for it. The frame belongs to the window.
+    CSkinFrame(QWidget& window, const QIcon& icon, const QString& caption, CaptionButtons buttons,
+               QMenu& menu);
+
+    CCaptionBar& Caption() const { return *m_caption; }
+    // The window's size for a client area of this size.
+    static QSize WindowSize(const QSize& client);
+
+    // Runs the window menu at globalPos; a chosen entry comes back as a command.
+    void OpenMenu(QPoint globalPos);
+
+signals:
+    // SC_MOVE, SC_MINIMIZE, SC_CLOSE or the window's own command ids, from the caption's
+    // buttons, its menu and Alt+F4.
+    void command(unsigned id);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Place();
+
+    QWidget& m_window;
+    QMenu& m_menu;
+    CCaptionBar* m_caption;
+    std::array<QWidget*, 4> m_edges{};
+};
+
+// Gives a box of the program the skin's frame with a close box, a window menu of 移动 and
+// 关闭, and moves and closes it on those commands.
+void SkinBox(QWidget& box, const QIcon& icon, const QString& caption);
