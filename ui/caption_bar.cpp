@@ -139,7 +139,7 @@ void CCaptionBar::mousePressEvent(QMouseEvent* event) {
     SyncWindowPosition(top);
     QWindow* handle = top.windowHandle();
     if (!handle || !handle->startSystemMove()) {
-        RunMoveLoop(top, MoveStart::Drag);
+        RunDragLoop(top, event->globalPosition().toPoint());
     }
 }
 

@@ -4,7 +4,6 @@
 #include "res/resources.h"
 #include "ui/about_dlg.h"
 #include "ui/background_area.h"
-#include "ui/caption_bar.h"
 #include "ui/dialog_template.h"
 #include "ui/image_button.h"
 #include "ui/maker.h"
@@ -12,6 +11,7 @@
 #include "ui/report_box.h"
 #include "ui/resource.h"
 #include "ui/skin.h"
+#include "ui/skin_frame.h"
 #include "ui/sys_command.h"
 #include "ui/system_menu.h"
 #include "ui/template_font.h"
@@ -38,7 +38,7 @@ constexpr std::array<CPracticeDlg::FieldBinding, 8> CPracticeDlg::FIELD_BINDINGS
 
 CPracticeDlg::CPracticeDlg(QWidget* parent) : QDialog(parent) {
     m_hIcon = LoadResourceIcon(IDR_MAINFRAME);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(Qt::Window);
     CreateFromTemplate();
     OnInitDialog();
     // The key filter sits on the window's QWindow, which Qt makes with the native window: that
@@ -46,7 +46,7 @@ CPracticeDlg::CPracticeDlg(QWidget* parent) : QDialog(parent) {
     create();
     CPracticeKeys::Handlers keys;
     keys.preTranslate = [this](const QKeyEvent& key) { PreTranslateMessage(key); };
-    keys.openMenu = [this] { emit systemMenuRequested(m_caption->MenuAnchor()); };
+    keys.openMenu = [this] { m_frame->OpenMenu(m_frame->Caption().MenuAnchor()); };
     keys.close = [this] { OnSysCommand(SC_CLOSE); };
     m_keys = new CPracticeKeys(*this, std::move(keys));
 }
@@ -54,22 +54,18 @@ CPracticeDlg::CPracticeDlg(QWidget* parent) : QDialog(parent) {
 void CPracticeDlg::CreateFromTemplate() {
     const QString caption =
         QString::fromUtf8(PRACTICE_TEMPLATE.caption) + QString::fromUtf8(MAKER_EMAIL);
-    setWindowTitle(caption);
 
-    m_caption = new CCaptionBar(m_hIcon, caption, CaptionButtons::MinimizeAndClose, this);
+    m_sysMenu = CreateSystemMenu(this);
+    m_frame =
+        new CSkinFrame(*this, m_hIcon, caption, CaptionButtons::MinimizeAndClose, *m_sysMenu);
+    connect(m_frame, &CSkinFrame::menuRequested, this, &CPracticeDlg::systemMenuRequested);
+    connect(m_frame, &CSkinFrame::command, this, &CPracticeDlg::OnSysCommand);
     m_client = new CBackgroundArea(this);
     m_client->setFont(TemplateFont());
     const QSize clientSize = DluToPixels(PRACTICE_TEMPLATE.rect).size();
-    m_caption->setGeometry(0, 0, clientSize.width(), CCaptionBar::HEIGHT);
-    m_client->setGeometry(QRect(QPoint(0, CCaptionBar::HEIGHT), clientSize));
-    setFixedSize(clientSize.width(), CCaptionBar::HEIGHT + clientSize.height());
+    m_client->setGeometry(QRect(contentsRect().topLeft(), clientSize));
+    setFixedSize(CSkinFrame::WindowSize(clientSize));
     CreateTemplateItems(PRACTICE_TEMPLATE, m_client, m_items);
-
-    m_sysMenu = CreateSystemMenu(this);
-    connect(m_caption, &CCaptionBar::menuRequested, this, &CPracticeDlg::systemMenuRequested);
-    connect(this, &CPracticeDlg::systemMenuRequested, this, &CPracticeDlg::OpenSystemMenu);
-    connect(m_caption, &CCaptionBar::minimizeClicked, this, [this] { OnSysCommand(SC_MINIMIZE); });
-    connect(m_caption, &CCaptionBar::closeClicked, this, [this] { OnSysCommand(SC_CLOSE); });
 }
 
 void CPracticeDlg::OnInitDialog() {
@@ -115,12 +111,6 @@ void CPracticeDlg::CreateTiles() {
 
 void CPracticeDlg::AddAboutMenuItem() {
     AppendAboutEntry(*m_sysMenu, LoadResourceString);
-}
-
-void CPracticeDlg::OpenSystemMenu(QPoint globalPos) {
-    if (const QAction* chosen = m_sysMenu->exec(globalPos)) {
-        OnSysCommand(CommandOf(*chosen));
-    }
 }
 
 void CPracticeDlg::OnSysCommand(unsigned id) {

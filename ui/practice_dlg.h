@@ -14,9 +14,9 @@
 #include <QIcon>
 #include <array>
 
-class CCaptionBar;
 class CImageButton;
 class CPracticeKeys;
+class CSkinFrame;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
@@ -75,8 +75,6 @@ private:
     QLineEdit* Field(int id) const;
     void CreateTiles();
     void AddAboutMenuItem();
-    // Runs the window menu at globalPos and hands the chosen entry to OnSysCommand.
-    void OpenSystemMenu(QPoint globalPos);
     // Sees every key press of the window once, before the focused control does, and
     // never swallows it.
     void PreTranslateMessage(const QKeyEvent& key);
@@ -86,7 +84,7 @@ private:
     void OnTimer(int id);
 
     DialogItems m_items;
-    CCaptionBar* m_caption = nullptr;
+    CSkinFrame* m_frame = nullptr;
     QMenu* m_sysMenu = nullptr;
     QWidget* m_client = nullptr;
     CPracticeKeys* m_keys = nullptr;

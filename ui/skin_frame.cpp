@@ -3,6 +3,7 @@
 #include "ui/sys_command.h"
 #include "ui/system_menu.h"
 #include "ui/window_mover.h"
+#include "ui/window_place.h"
 
 #include <QAction>
 #include <QEvent>
@@ -31,12 +32,15 @@ CSkinFrame::CSkinFrame(QWidget& window, const QIcon& icon, const QString& captio
     connect(m_caption, &CCaptionBar::menuRequested, this, &CSkinFrame::OpenMenu);
     connect(m_caption, &CCaptionBar::minimizeClicked, this, [this] { emit command(SC_MINIMIZE); });
     connect(m_caption, &CCaptionBar::closeClicked, this, [this] { emit command(SC_CLOSE); });
+}
+
+void CSkinFrame::AddWindowKeys() {
     // Shortcuts come before the focused control, so a push button never takes Alt+Space as
     // its Space.
-    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), &window);
+    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), &m_window);
     connect(menuKey, &QShortcut::activated, this, [this] { OpenMenu(m_caption->MenuAnchor()); });
     // The close entry's key, for where no window manager binds it.
-    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), &window);
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), &m_window);
     connect(closeKey, &QShortcut::activated, this, [this] { emit command(SC_CLOSE); });
 }
 
@@ -45,16 +49,28 @@ QSize CSkinFrame::WindowSize(const QSize& client) {
 }
 
 void CSkinFrame::OpenMenu(QPoint globalPos) {
+    emit menuRequested(globalPos);
     if (const QAction* chosen = m_menu.exec(globalPos)) {
         emit command(CommandOf(*chosen));
     }
 }
 
 bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
-    // A hidden window hears of its new size only when it is shown.
-    if (watched == &m_window &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    if (watched != &m_window) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Show: // a hidden window hears of its new size only when it is shown
         Place();
+        break;
+    case QEvent::WindowActivate:
+        // By the time a window manager hands the window the focus it has placed it; from
+        // then on what screen readers and the window's boxes learn of its place is true.
+        SyncWindowPosition(m_window);
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -72,6 +88,7 @@ void CSkinFrame::Place() {
 void SkinBox(QWidget& box, const QIcon& icon, const QString& caption) {
     auto* frame =
         new CSkinFrame(box, icon, caption, CaptionButtons::CloseOnly, *CreateBoxMenu(&box));
+    frame->AddWindowKeys();
     QObject::connect(frame, &CSkinFrame::command, &box, [&box](unsigned id) {
         switch (id & SC_MASK) {
         case SC_MOVE:

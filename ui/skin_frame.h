@@ -1,6 +1,6 @@
 // The skin's frame around a window of the program: a thin border in the skin's colours,
-// the caption bar along the top, and the window menu with its keys, Alt+Space to open it
-// and Alt+F4 to close the window. The window itself has no frame of the window system's.
+// the caption bar along the top, and the window menu, with Alt+Space to open it and Alt+F4
+// to close the window. The window itself has no frame of the window system's.
 #pragma once
 
 #include "ui/caption_bar.h"
@@ -23,6 +23,9 @@ public:
                QMenu& menu);
 
     CCaptionBar& Caption() const { return *m_caption; }
+    // Alt+Space for the window menu and Alt+F4 for close, for a window that has no keys of
+    // its own for them.
+    void AddWindowKeys();
     // The window's size for a client area of this size.
     static QSize WindowSize(const QSize& client);
 
@@ -30,6 +33,8 @@ public:
     void OpenMenu(QPoint globalPos);
 
 signals:
+    // Just before the window menu opens at globalPos.
+    void menuRequested(QPoint globalPos);
     // SC_MOVE, SC_MINIMIZE, SC_CLOSE or the window's own command ids, from the caption's
     // buttons, its menu and Alt+F4.
     void command(unsigned id);

@@ -11,6 +11,8 @@
 
 namespace {
 
+enum class MoveStart { Menu, Drag };
+
 constexpr int KEY_STEP = 8; // pixels per arrow key press
 
 struct ArrowStep {
@@ -27,9 +29,9 @@ constexpr ArrowStep ARROW_STEPS[] = {
 
 class MoveLoop : public QObject {
 public:
-    MoveLoop(QWidget& window, MoveStart start)
+    MoveLoop(QWidget& window, MoveStart start, QPoint anchor)
         : m_window(window), m_start(start), m_origin(window.pos()), m_startPos(m_origin),
-          m_anchor(QCursor::pos()), m_tracking(window.hasMouseTracking()),
+          m_anchor(anchor), m_tracking(window.hasMouseTracking()),
           m_placesItself(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         m_window.setMouseTracking(true); // moves without a pressed button must arrive too
         if (m_placesItself) {
@@ -141,6 +143,10 @@ private:
 
 } // namespace
 
-void RunMoveLoop(QWidget& window, MoveStart start) {
-    MoveLoop(window, start).Run();
+void RunMoveLoop(QWidget& window) {
+    MoveLoop(window, MoveStart::Menu, QCursor::pos()).Run();
+}
+
+void RunDragLoop(QWidget& window, QPoint pressedAt) {
+    MoveLoop(window, MoveStart::Drag, pressedAt).Run();
 }

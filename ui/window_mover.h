@@ -6,10 +6,11 @@
 // window and hands that press to the compositor's own move.
 #pragma once
 
+#include <QPoint>
+
 class QWidget;
 
-enum class MoveStart { Menu, Drag };
-
 // Runs a nested event loop that takes every key and mouse event until the move ends;
-// timers and painting go on meanwhile.
-void RunMoveLoop(QWidget& window, MoveStart start = MoveStart::Menu);
+// timers and painting go on meanwhile. A drag follows the mouse from where it was pressed.
+void RunMoveLoop(QWidget& window);
+void RunDragLoop(QWidget& window, QPoint pressedAt);
