@@ -65,12 +65,14 @@ class PackageTest(unittest.TestCase):
             "-B", str(self.out))
         [deb] = self.out.glob("tapvale_*.deb")
         fields = dict(line.split(": ", 1) for line in
-                      run("dpkg-deb", "-f", str(deb), "Package", "Version", "Depends").splitlines())
+                      run("dpkg-deb", "-f", str(deb), "Package", "Version", "Depends",
+                          "Recommends").splitlines())
         self.assertEqual(fields["Package"], "tapvale")
         self.assertEqual(fields["Version"], VERSION)
         depends = [d.split(" ")[0] for d in fields["Depends"].split(", ")]
         for needed in ("fonts-arphic-uming", "libqt6widgets6", "libqt6gui6", "libc6"):
             self.assertIn(needed, depends)
+        self.assertEqual(fields["Recommends"], "qt6-wayland")
 
         self.addCleanup(self.remove)
         dpkg("-i", str(deb))
