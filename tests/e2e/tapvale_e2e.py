@@ -222,6 +222,8 @@ def screen_extents(acc):
 class Tapvale:
     """An X server with the program on it; both are stopped by process id on leaving."""
 
+    SCREEN = SCREEN
+
     def __init__(self, executable=TAPVALE, args=()):
         self.executable, self.args = executable, list(args)
         self.xvfb = self.app = self.x = None
@@ -241,8 +243,9 @@ class Tapvale:
     def _start(self):
         self.home = tempfile.mkdtemp(prefix="tapvale-e2e-")
         os.chmod(self.home, 0o700)
-        self.xvfb = xserver.Xvfb(SCREEN)
+        self.xvfb = xserver.Xvfb(self.SCREEN)
         self.display_name = self.xvfb.display
+        self._start_desktop()
         self.x = xdisplay.Display(self.display_name)
         self.root = self.x.screen().root
         self.env = dict(os.environ, DISPLAY=self.display_name, HOME=self.home,
@@ -261,6 +264,9 @@ class Tapvale:
         wait_for("the playfield painted", lambda: self.shot().pixel(32, 20) == PANEL)
         subprocess.run(["xdotool", "windowfocus", "--sync", str(self.window)], env=self.env,
                        check=True)
+
+    def _start_desktop(self):
+        """What the desktop starts on the display before the program: nothing on a bare one."""
 
     def _stop(self):
         if self.x:
@@ -345,7 +351,7 @@ class Tapvale:
         by_corner = {corner: name for name, corner in FIELDS.items()}
         found = {}
         for acc in descendants(self.accessible(), pyatspi.ROLE_TEXT):
-            x, y, _, _ = screen_extents(acc)
+            x, y, _, _ = self.extents(acc)
             name = by_corner.get((x - self.client[0], y - self.client[1]))
             if name:
                 found[name] = acc
@@ -363,8 +369,12 @@ class Tapvale:
         return wait_for(name, lambda: [a for a in descendants(self.accessible(), role)
                                        if a.name == name])[0]
 
+    def extents(self, acc):
+        """Where the accessible object stands on the screen."""
+        return screen_extents(acc)
+
     def click_accessible(self, acc):
-        x, y, width, height = screen_extents(acc)
+        x, y, width, height = self.extents(acc)
         self.click_screen(x + width // 2, y + height // 2)
 
     def dialogs(self):

@@ -1,0 +1,271 @@
+"""The program on real desktops: X11 window managers on Xvfb, and a Wayland compositor with
+the program on Qt's native Wayland platform. Each desktop is a Tapvale whose screen, keys,
+pointer and window list come from that desktop."""
+
+import glob
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+import pyatspi
+from Xlib import X, Xatom, display as xdisplay, protocol
+
+import tapvale_e2e
+import xserver
+from tapvale_e2e import Tapvale, faketime_library, screen_extents, wait_for
+from wayland_input import VirtualInput
+
+WIDTH, HEIGHT = 1280, 1024
+PANEL_HEIGHT = 40  # a dock along the top of the X11 desktops, so the work area is not the screen
+
+
+# --- X11 window managers -----------------------------------------------------------------
+
+
+class X11Desktop(Tapvale):
+    """Xvfb with a window manager (none for a bare server) and a dock that keeps the top
+    PANEL_HEIGHT rows of the screen for itself."""
+
+    WINDOW_MANAGER = None
+    SCREEN = f"{WIDTH}x{HEIGHT}x24"
+
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, **kwargs)
+        self.wm = self._dock_display = None
+
+    def _start_desktop(self):
+        if self.WINDOW_MANAGER:
+            # The dock is there before the manager, which takes it on when it starts.
+            self._dock_display = xdisplay.Display(self.display_name)
+            self._add_dock(self._dock_display)
+            self.wm = xserver.start(self.WINDOW_MANAGER,
+                                    dict(os.environ, DISPLAY=self.display_name), quiet=True)
+            self._wait_for_work_area(self._dock_display)
+
+    @staticmethod
+    def _add_dock(x):
+        root = x.screen().root
+        dock = root.create_window(0, 0, WIDTH, PANEL_HEIGHT, 0, X.CopyFromParent)
+        dock.change_property(x.intern_atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
+                             [x.intern_atom("_NET_WM_WINDOW_TYPE_DOCK")])
+        dock.change_property(x.intern_atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
+                             [0, 0, PANEL_HEIGHT, 0, 0, 0, 0, 0, 0, WIDTH - 1, 0, 0])
+        dock.map()
+        x.sync()
+
+    @staticmethod
+    def _wait_for_work_area(x):
+        root = x.screen().root
+        area = x.intern_atom("_NET_WORKAREA")
+
+        def top_of_work_area():
+            value = root.get_full_property(area, Xatom.CARDINAL)
+            return value and len(value.value) >= 4 and value.value[1] == PANEL_HEIGHT
+
+        wait_for("the work area without the dock", top_of_work_area)
+
+    def _stop(self):
+        if self.wm:
+            xserver.stop(self.wm)
+        if self._dock_display:
+            self._dock_display.close()
+        super()._stop()
+
+    def focus(self, window):
+        self.xdotool("windowfocus", "--sync", str(window))
+
+    def work_area(self):
+        area = self.x.intern_atom("_NET_WORKAREA")
+        value = self.root.get_full_property(area, Xatom.CARDINAL)
+        return tuple(value.value[:4]) if value else (0, 0, WIDTH, HEIGHT)
+
+    def pointer_to(self, x, y):
+        self.xdotool("mousemove", "--sync", str(x), str(y))
+
+    def button(self, pressed):
+        self.xdotool("mousedown" if pressed else "mouseup", "1")
+
+    def maximize(self, window):
+        """Asks the window manager to maximise the window, as its title bar or keys would."""
+        state = self.x.intern_atom("_NET_WM_STATE")
+        event = protocol.event.ClientMessage(
+            window=self.x.create_resource_object("window", window), client_type=state,
+            data=(32, [1, self.x.intern_atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                       self.x.intern_atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 1, 0]))
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask |
+                             X.SubstructureNotifyMask)
+        self.x.sync()
+
+    def content_size(self, window):
+        return self.geometry(window)[2:]
+
+    def restore(self, window):
+        pass
+
+
+class BareX(X11Desktop):
+    pass
+
+
+class Openbox(X11Desktop):
+    WINDOW_MANAGER = ["openbox"]
+
+
+class Xfwm4(X11Desktop):
+    WINDOW_MANAGER = ["xfwm4", "--compositor=off"]
+
+
+# --- Wayland -----------------------------------------------------------------------------
+
+class Sway(Tapvale):
+    """sway on its headless back end, run as nobody (it will not run as root), with a
+    virtual pointer and keyboard of the tests' own. The program runs on Qt's
+    Wayland platform. sway places every window itself: it centres a floating window on the
+    output, and a window of fixed size floats."""
+
+    def _start(self):
+        self.home = tempfile.mkdtemp(prefix="tapvale-e2e-")
+        os.chmod(self.home, 0o755)
+        self.sway_runtime = os.path.join(self.home, "sway")
+        os.mkdir(self.sway_runtime, 0o700)
+        shutil.chown(self.sway_runtime, "nobody", "nogroup")
+        config = os.path.join(self.home, "sway.conf")
+        with open(config, "w") as f:
+            f.write(f"output HEADLESS-1 resolution {WIDTH}x{HEIGHT}\nxwayland disable\n"
+                    "focus_follows_mouse no\n")
+        self.compositor = xserver.start(
+            ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "sway", "-c",
+             config],
+            {"PATH": os.environ["PATH"], "HOME": self.sway_runtime,
+             "XDG_RUNTIME_DIR": self.sway_runtime, "WLR_BACKENDS": "headless",
+             "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1"}, quiet=True)
+        self.wayland = os.path.join(self.sway_runtime, "wayland-1")
+        wait_for("sway", lambda: os.path.exists(self.wayland) and
+                 glob.glob(os.path.join(self.sway_runtime, "sway-ipc.*")))
+        self.ipc = glob.glob(os.path.join(self.sway_runtime, "sway-ipc.*"))[0]
+        self.input = VirtualInput(self.wayland)
+        runtime = os.path.join(self.home, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=runtime,
+                        WAYLAND_DISPLAY=self.wayland, LANG="C.UTF-8", TZ="UTC")
+        self.env.pop("DISPLAY", None)
+        app_env = dict(self.env, QT_QPA_PLATFORM="wayland", LD_PRELOAD=faketime_library(),
+                       FAKETIME=tapvale_e2e.FROZEN_TIME, FAKETIME_DONT_FAKE_MONOTONIC="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
+                       ":verify_asan_link_order=0")
+        self.app = xserver.start([self.executable, *self.args], app_env)
+        self.window = wait_for("the main window", lambda: self.windows()[:1])[0]
+        self._locate_client_area()
+        wait_for("the playfield painted",
+                 lambda: self.shot().pixel(32, 20) == tapvale_e2e.PANEL)
+
+    def _stop(self):
+        if getattr(self, "input", None):
+            self.input.close()
+        for proc in (self.app, getattr(self, "compositor", None)):
+            if proc:
+                xserver.stop(proc)
+        if self.home:
+            shutil.rmtree(self.home, ignore_errors=True)
+
+    def swaymsg(self, *args):
+        out = subprocess.run(["swaymsg", "-s", self.ipc, *args], capture_output=True,
+                             text=True, check=True).stdout
+        return json.loads(out) if out.strip() else None
+
+    def _views(self):
+        found = []
+
+        def walk(node):
+            if node.get("pid") == self.app.pid and node.get("visible", True):
+                found.append(node)
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+
+        walk(self.swaymsg("-t", "get_tree"))
+        return found
+
+    # Windows are sway's container ids; menus are popups, which sway does not list.
+
+    def windows(self):
+        return sorted(view["id"] for view in self._views())
+
+    def _view(self, window):
+        return next(view for view in self._views() if view["id"] == window)
+
+    def geometry(self, window):
+        rect = self._view(window)["rect"]
+        return rect["x"], rect["y"], rect["width"], rect["height"]
+
+    def window_name(self, window):
+        return self._view(window)["name"]
+
+    def work_area(self):
+        output = next(o for o in self.swaymsg("-t", "get_outputs") if o["active"])
+        rect = output["rect"]
+        return rect["x"], rect["y"], rect["width"], rect["height"]
+
+    def key(self, *keys, delay=12):
+        for key in keys:
+            self.input.key(key)
+            time.sleep(delay / 1000)
+
+    def xdotool(self, command, *args):
+        """The one xdotool command the common steps use: typing a text."""
+        if command != "type":
+            raise AssertionError(f"xdotool {command} has no X server here")
+        self.key(*args[-1])
+
+    def pointer_to(self, x, y):
+        self.input.move_to(x, y, WIDTH, HEIGHT)
+
+    def button(self, pressed):
+        self.input.button(pressed)
+
+    def click_screen(self, x, y):
+        self.pointer_to(x, y)
+        self.button(True)
+        self.button(False)
+
+    def focus(self, window):
+        self.swaymsg(f"[con_id={window}]", "focus")
+
+    def shot(self):
+        x, y = self.client
+        width, height = tapvale_e2e.CLIENT_WIDTH, tapvale_e2e.CLIENT_HEIGHT
+        ppm = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} {width}x{height}", "-"],
+                             env=self.env, capture_output=True, check=True).stdout
+        rgb = ppm.split(b"\n", 3)[3]
+        data = bytearray(width * height * 4)
+        data[0::4], data[1::4], data[2::4] = rgb[2::3], rgb[1::3], rgb[0::3]
+        return tapvale_e2e.Shot(bytes(data), width, height)
+
+    def extents(self, acc):
+        """Qt on Wayland knows no window's place: each window's objects come window-relative,
+        so the place sway gives that window is added."""
+        x, y, width, height = screen_extents(acc)
+        top = acc
+        while top.parent and top.parent.getRole() != pyatspi.ROLE_APPLICATION:
+            top = top.parent
+        tx, ty, _, _ = screen_extents(top)
+        view = next(v for v in self._views() if v["name"] == top.name)
+        return x - tx + view["rect"]["x"], y - ty + view["rect"]["y"], width, height
+
+    def maximize(self, window):
+        """sway has no maximised state: the nearest a user can ask for is full screen,
+        which sway grants any window, showing a small one in the middle of a black screen."""
+        self.swaymsg(f"[con_id={window}]", "fullscreen", "enable")
+
+    def content_size(self, window):
+        geometry = self._view(window)["geometry"]
+        return geometry["width"], geometry["height"]
+
+    def restore(self, window):
+        self.swaymsg(f"[con_id={window}]", "fullscreen", "disable")
+
+
+DESKTOPS = {"bare": BareX, "openbox": Openbox, "xfwm4": Xfwm4, "sway": Sway}

@@ -1,0 +1,183 @@
+"""The windows on real desktops: X11 without and with window managers, and Wayland. Each
+desktop is a test class of its own, so each can run as a test of its own."""
+
+import time
+import unittest
+
+import pyatspi
+
+from desktops import PANEL_HEIGHT, BareX, Openbox, Sway, Xfwm4
+from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, descendants, wait_for
+
+BORDER, CAPTION = 1, 26
+WINDOW_SIZE = (CLIENT_WIDTH + 2 * BORDER, CLIENT_HEIGHT + 2 * BORDER + CAPTION)
+ABOUT_CAPTION = "关于Molvane指法练习"
+ABOUT_SIZE = (353 + 2 * BORDER, 83 + 2 * BORDER + CAPTION)
+
+
+def centre_offset(outer, inner):
+    """How far inner's centre stands from outer's, in pixels across and down."""
+    ox, oy, ow, oh = outer
+    ix, iy, iw, ih = inner
+    return abs(2 * ix + iw - 2 * ox - ow) / 2, abs(2 * iy + ih - 2 * oy - oh) / 2
+
+
+class DesktopCases:
+    """The cases every desktop runs; DESKTOP is the desktop's Tapvale."""
+
+    DESKTOP = None
+
+    def assertCentred(self, outer, inner, what):
+        dx, dy = centre_offset(outer, inner)
+        self.assertTrue(dx <= 1 and dy <= 1, f"{what}: {inner} off the centre of {outer}")
+
+    def drag_caption(self, app, window, by):
+        """Drags the window by its caption; returns where it stood when the move began
+        and where it stands at the end. Not before the window follows the pointer does the
+        move count: a compositor starts its move once the program has asked for it."""
+        x0, y0, _, _ = app.geometry(window)
+        px, py = x0 + 150, y0 + BORDER + CAPTION // 2
+        app.pointer_to(px, py)
+        app.button(True)
+        try:
+            for nudge in range(1, 60):
+                app.pointer_to(px + nudge, py)
+                try:
+                    wait_for("the window to follow", lambda: app.geometry(window)[0] != x0,
+                             timeout=0.3)
+                    break
+                except AssertionError:
+                    continue
+            else:
+                self.fail("the window never followed the pointer")
+            live = app.geometry(window)[:2]
+            # The window follows from the start, never jumping by more than the pointer.
+            self.assertTrue(0 < live[0] - x0 <= nudge and live[1] == y0, (x0, y0, live, nudge))
+            for step in range(1, 11):
+                app.pointer_to(px + nudge + by[0] * step // 10, py + by[1] * step // 10)
+        finally:
+            app.button(False)
+        return live
+
+    def open_about(self, app):
+        # From the caption icon: some window managers (openbox) keep Alt+Space for a menu
+        # of their own.
+        app.click_accessible(app.find(pyatspi.ROLE_IMAGE, "窗口菜单"))
+        time.sleep(0.3)  # the keys of a popup go to it once it is open
+        app.key("a")
+        return wait_for("the About box", lambda: [
+            w for w in app.windows() if app.window_name(w) == ABOUT_CAPTION])[0]
+
+    def caption_buttons(self, app, caption):
+        dialog = wait_for(caption, lambda: [d for d in app.dialogs() if d.name == caption])[0]
+        return {b.name: b for b in descendants(dialog, pyatspi.ROLE_PUSH_BUTTON)}
+
+    def assertBoxBehaves(self, app, box, caption, size):
+        """The skin's caption with a close box only, no maximising, Alt+Space opening the
+        box's menu rather than pressing its button."""
+        geometry = app.geometry(box)
+        self.assertEqual(geometry[2:], size)
+        self.assertCentred(app.geometry(app.window), geometry, caption)
+        buttons = self.caption_buttons(app, caption)
+        self.assertIn("关闭", buttons)
+        self.assertNotIn("最小化", buttons)
+        self.assertNotIn("最大化", buttons)
+
+        app.maximize(box)
+        time.sleep(0.5)  # nothing is to happen: give the desktop its time to do nothing
+        self.assertIsNone(app.app.poll(), "the program ended")
+        self.assertEqual(app.content_size(box), size)
+        app.restore(box)
+        wait_for("the box in its place", lambda: app.geometry(box) == geometry)
+
+        # Esc in the menu closes the menu; had Alt+Space pressed 确定, the box would be gone.
+        app.key("alt+space")
+        time.sleep(0.3)
+        app.key("Escape")
+        time.sleep(0.3)
+        self.assertIn(box, app.windows(), "Alt+Space closed the box")
+
+    def test_main_window_centred_and_first_drag_exact(self):
+        with self.DESKTOP() as app:
+            geometry = app.geometry(app.window)
+            self.assertEqual(geometry[2:], WINDOW_SIZE)
+            self.assertCentred(app.work_area(), geometry, "main window")
+            live = self.drag_caption(app, app.window, (200, 100))
+            wait_for("the window to land", lambda: app.geometry(app.window)[:2] ==
+                     (live[0] + 200, live[1] + 100))
+
+    def test_about_box_during_a_run(self):
+        with self.DESKTOP() as app:
+            app.key("Return")
+            app.wait_field("time", "时间：0分1秒")
+            about = self.open_about(app)
+            self.assertBoxBehaves(app, about, ABOUT_CAPTION, ABOUT_SIZE)
+
+            app.key("q", "w")
+            seen = app.field("time")
+            app.wait_field("time", "时间：0分" + str(int(seen[5:-1]) + 1) + "秒")
+            self.assertEqual(app.field("typed"), "打字数：0个", "keys in the box were counted")
+
+            app.click_accessible(self.caption_buttons(app, ABOUT_CAPTION)["关闭"])
+            wait_for("the box to close", lambda: about not in app.windows())
+            app.key("q")
+            app.wait_field("typed", "打字数：1个")
+
+            about = self.open_about(app)
+            app.key("alt+F4")
+            wait_for("Alt+F4 to close the box", lambda: about not in app.windows())
+            app.key("q")
+            app.wait_field("typed", "打字数：2个")
+
+    def test_summary_box(self):
+        with self.DESKTOP() as app:
+            app.set_field("minutes", "0")
+            app.click_button("start")
+            box = wait_for("the summary box", lambda: [w for w in app.windows()
+                                                       if app.window_name(w) == "Tapvale"])[0]
+            self.assertBoxBehaves(app, box, "Tapvale", app.geometry(box)[2:])
+            app.click_accessible(self.caption_buttons(app, "Tapvale")["关闭"])
+            wait_for("the box to close", lambda: box not in app.windows())
+
+            # The keys are the main window's again: Enter on 开始 runs once more.
+            app.key("Return")
+            box = wait_for("the next summary", lambda: [w for w in app.windows()
+                                                        if app.window_name(w) == "Tapvale"])[0]
+            app.key("alt+F4")
+            wait_for("Alt+F4 to close the box", lambda: box not in app.windows())
+            self.assertIsNone(app.app.poll())
+
+
+class BareXTest(DesktopCases, unittest.TestCase):
+    DESKTOP = BareX
+
+    def test_hand_drag_counts_no_key_and_esc_cancels(self):
+        with self.DESKTOP() as app:
+            app.key("Return")
+            start = app.geometry(app.window)
+            app.pointer_to(start[0] + 150, start[1] + BORDER + CAPTION // 2)
+            app.button(True)
+            app.pointer_to(start[0] + 250, start[1] + 80)
+            wait_for("the window to follow", lambda: app.geometry(app.window) != start)
+            app.key("q", "w", "Escape")
+            wait_for("Esc to put the window back", lambda: app.geometry(app.window) == start)
+            app.button(False)
+            app.wait_field("time", "时间：0分2秒")
+            self.assertEqual(app.field("typed"), "打字数：0个")
+            self.assertIsNone(app.app.poll(), "Esc ended the program")
+
+
+class OpenboxTest(DesktopCases, unittest.TestCase):
+    DESKTOP = Openbox
+
+
+class Xfwm4Test(DesktopCases, unittest.TestCase):
+    DESKTOP = Xfwm4
+
+
+class SwayTest(DesktopCases, unittest.TestCase):
+    DESKTOP = Sway
+
+
+if __name__ == "__main__":
+    unittest.main()
