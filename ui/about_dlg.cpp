@@ -6,7 +6,6 @@
 #include "ui/resource.h"
 #include "ui/skin_frame.h"
 #include "ui/template_font.h"
-#include "ui/window_place.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -54,9 +53,6 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner) {
     SkinBox(*this, icon, QString::fromUtf8(ABOUT_CAPTION));
     setFont(TemplateFont());
     setFixedSize(CSkinFrame::WindowSize(DluToPixels(ABOUT_RECT).size()));
-    if (owner) {
-        CenterOver(*this, *owner);
-    }
     // The template's items stand in the client area, inside the frame.
     auto* client = new QWidget(this);
     client->setGeometry(contentsRect());

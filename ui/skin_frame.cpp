@@ -61,8 +61,13 @@ bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::Resize:
+        Place();
+        break;
     case QEvent::Show: // a hidden window hears of its new size only when it is shown
         Place();
+        if (m_centreOverOwner && m_window.parentWidget()) {
+            CenterOver(m_window, *m_window.parentWidget());
+        }
         break;
     case QEvent::WindowActivate:
         // By the time a window manager hands the window the focus it has placed it; from

@@ -29,6 +29,10 @@ public:
     // The window's size for a client area of this size.
     static QSize WindowSize(const QSize& client);
 
+    // Each time the window is shown, it is centred over its parent window, by then of the
+    // size it shows at.
+    void CentreOverOwnerWhenShown() { m_centreOverOwner = true; }
+
     // Runs the window menu at globalPos; a chosen entry comes back as a command.
     void OpenMenu(QPoint globalPos);
 
@@ -49,8 +53,9 @@ private:
     QMenu& m_menu;
     CCaptionBar* m_caption;
     std::array<QWidget*, 4> m_edges{};
+    bool m_centreOverOwner = false;
 };
 
 // Gives a box of the program the skin's frame with a close box, a window menu of 移动 and
-// 关闭, and moves and closes it on those commands.
+// 关闭, and moves and closes it on those commands. The box opens centred over its owner.
 void SkinBox(QWidget& box, const QIcon& icon, const QString& caption);

@@ -3,6 +3,8 @@
 import time
 import unittest
 
+from Xlib import X
+
 from tapvale_e2e import (CLIENT_HEIGHT, CLIENT_WIDTH, FALL_STEP, LANE_COUNT, LETTER_COLOURS,
                          OPENING_LETTERS, SOURCE_DIR, TILE_TOP, Tapvale, hit_letter,
                          opening_letters, read_bmp, text_of, wait_for)
@@ -40,12 +42,22 @@ def after_next_fall(app, lane=0):
     wait_for("a fall tick", lambda: app.shot().tile_top(lane) != before, timeout=2)
 
 
+FRAME_BGR = (0x2A, 0x9A, 0x6F)
+
+
 class PlayTest(unittest.TestCase):
     def test_window_opens_with_client_area_and_idle_texts(self):
         with Tapvale() as app:
-            _, _, width, height = app.geometry(app.window)
-            self.assertEqual(width, CLIENT_WIDTH)
-            self.assertGreater(height, CLIENT_HEIGHT)  # the caption bar stands above
+            x, y, width, height = app.geometry(app.window)
+            # A frame of one pixel in the skin's green surrounds the window, outside the
+            # client area, so the window stands out on any background.
+            self.assertEqual(width, CLIENT_WIDTH + 2)
+            self.assertGreater(height, CLIENT_HEIGHT + 2)  # the caption bar stands above
+            for edge in ((x, y, width, 1), (x, y + height - 1, width, 1), (x, y, 1, height),
+                         (x + width - 1, y, 1, height)):
+                pixels = app.root.get_image(*edge, X.ZPixmap, 0xFFFFFFFF).data
+                self.assertEqual({bytes(pixels[i:i + 3]) for i in range(0, len(pixels), 4)},
+                                 {bytes(FRAME_BGR)}, edge)
 
             # The client area shows the background image from its top-left pixel on, with the
             # image's last column and last two rows cut off by the window's edge.
