@@ -95,7 +95,7 @@ CCaptionBar::CCaptionBar(const QIcon& icon, const QString& caption, CaptionButto
     row->setSpacing(5);
     if (!icon.isNull()) {
         m_icon = new QLabel(this);
-        m_icon->setPixmap(icon.pixmap(ICON_SIZE, ICON_SIZE));
+        m_icon->setPixmap(icon.pixmap(QSize(ICON_SIZE, ICON_SIZE), devicePixelRatioF()));
         m_icon->setFixedSize(ICON_SIZE, ICON_SIZE);
         m_icon->setAccessibleName(QString::fromUtf8("窗口菜单"));
         row->addWidget(m_icon);

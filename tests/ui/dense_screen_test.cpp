@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -73,7 +74,9 @@ private slots:
 
     void aboutIconIsTheDenseImage() {
         CAboutDlg box;
-        const auto* icon = box.findChildren<QLabel*>(Qt::FindDirectChildrenOnly).value(0);
+        // The template's items stand in the client area inside the skin's frame.
+        const QWidget* client = box.findChild<QPushButton*>()->parentWidget();
+        const auto* icon = client->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).value(0);
         QVERIFY(icon);
         QCOMPARE(icon->size(), QSize(32, 32));
         const QImage dense = Decoded("tapvale@2x.ico", QImage::Format_ARGB32);
