@@ -94,6 +94,7 @@ void SkinBox(QWidget& box, const QIcon& icon, const QString& caption) {
     auto* frame =
         new CSkinFrame(box, icon, caption, CaptionButtons::CloseOnly, *CreateBoxMenu(&box));
     frame->AddWindowKeys();
+    frame->CentreOverOwnerWhenShown();
     QObject::connect(frame, &CSkinFrame::command, &box, [&box](unsigned id) {
         switch (id & SC_MASK) {
         case SC_MOVE:
