@@ -56,8 +56,7 @@ void CPracticeDlg::CreateFromTemplate() {
         QString::fromUtf8(PRACTICE_TEMPLATE.caption) + QString::fromUtf8(MAKER_EMAIL);
 
     m_sysMenu = CreateSystemMenu(this);
-    m_frame =
-        new CSkinFrame(*this, m_hIcon, caption, CaptionButtons::MinimizeAndClose, *m_sysMenu);
+    m_frame = new CSkinFrame(*this, m_hIcon, caption, CaptionButtons::MinimizeAndClose, *m_sysMenu);
     connect(m_frame, &CSkinFrame::menuRequested, this, &CPracticeDlg::systemMenuRequested);
     connect(m_frame, &CSkinFrame::command, this, &CPracticeDlg::OnSysCommand);
     m_client = new CBackgroundArea(this);

@@ -1,13 +1,16 @@
 #include "ui/report_box.h"
 
+#include "ui/skin_frame.h"
 #include "ui/template_font.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 void ShowReportBox(QWidget& owner, const std::string& report) {
     QMessageBox box(&owner);
-    box.setWindowTitle(QCoreApplication::applicationName());
+    // The skin's caption, without an icon, as a message box has none.
+    SkinBox(box, QIcon(), QCoreApplication::applicationName());
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     // The report's lines end in CR LF; the label would show the CR.
