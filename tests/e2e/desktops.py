@@ -82,6 +82,10 @@ class X11Desktop(Tapvale):
         value = self.root.get_full_property(area, Xatom.CARDINAL)
         return tuple(value.value[:4]) if value else (0, 0, WIDTH, HEIGHT)
 
+    def region(self, x, y, width, height):
+        """The screen's pixels in the rectangle, as they show."""
+        return self.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF).data
+
     def pointer_to(self, x, y):
         self.xdotool("mousemove", "--sync", str(x), str(y))
 
@@ -234,12 +238,15 @@ class Sway(Tapvale):
     def focus(self, window):
         self.swaymsg(f"[con_id={window}]", "focus")
 
+    def region(self, x, y, width, height):
+        ppm = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} {width}x{height}", "-"],
+                             env=self.env, capture_output=True, check=True).stdout
+        return ppm.split(b"\n", 3)[3]
+
     def shot(self):
         x, y = self.client
         width, height = tapvale_e2e.CLIENT_WIDTH, tapvale_e2e.CLIENT_HEIGHT
-        ppm = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} {width}x{height}", "-"],
-                             env=self.env, capture_output=True, check=True).stdout
-        rgb = ppm.split(b"\n", 3)[3]
+        rgb = self.region(x, y, width, height)
         data = bytearray(width * height * 4)
         data[0::4], data[1::4], data[2::4] = rgb[2::3], rgb[1::3], rgb[0::3]
         return tapvale_e2e.Shot(bytes(data), width, height)

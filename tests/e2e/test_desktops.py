@@ -59,12 +59,21 @@ class DesktopCases:
             app.button(False)
         return live
 
+    def with_menu(self, app, window, open_menu, key):
+        """Opens a window menu, waits until it shows over the window's top-left corner,
+        left of the playfield's lanes, and presses the key in it."""
+        x, y, _, _ = app.geometry(window)
+        probe = (x + 8, y + BORDER + CAPTION + 6, 16, 30)
+        before = app.region(*probe)
+        open_menu()
+        wait_for("the menu", lambda: app.region(*probe) != before)
+        app.key(key)
+
     def open_about(self, app):
         # From the caption icon: some window managers (openbox) keep Alt+Space for a menu
         # of their own.
-        app.click_accessible(app.find(pyatspi.ROLE_IMAGE, "窗口菜单"))
-        time.sleep(0.3)  # the keys of a popup go to it once it is open
-        app.key("a")
+        self.with_menu(app, app.window, lambda: app.click_accessible(
+            app.find(pyatspi.ROLE_IMAGE, "窗口菜单")), "a")
         return wait_for("the About box", lambda: [
             w for w in app.windows() if app.window_name(w) == ABOUT_CAPTION])[0]
 
@@ -90,11 +99,11 @@ class DesktopCases:
         app.restore(box)
         wait_for("the box in its place", lambda: app.geometry(box) == geometry)
 
-        # Esc in the menu closes the menu; had Alt+Space pressed 确定, the box would be gone.
-        app.key("alt+space")
-        time.sleep(0.3)
-        app.key("Escape")
-        time.sleep(0.3)
+        # Alt+Space opens a menu (the box's own, or the window manager's where it keeps the
+        # key), and Esc closes it; had Alt+Space pressed 确定, the box would be gone.
+        self.assertIn(box, app.windows())
+        self.with_menu(app, box, lambda: app.key("alt+space"), "Escape")
+        time.sleep(0.3)  # Esc might close the box as well; it is not to
         self.assertIn(box, app.windows(), "Alt+Space closed the box")
 
     def test_main_window_centred_and_first_drag_exact(self):
