@@ -6,7 +6,7 @@ import unittest
 
 import pyatspi
 
-from desktops import PANEL_HEIGHT, BareX, Openbox, Sway, Xfwm4
+from desktops import BareX, Openbox, Sway, Xfwm4
 from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, descendants, wait_for
 
 BORDER, CAPTION = 1, 26
