@@ -115,6 +115,31 @@ class DesktopCases:
             wait_for("the window to land", lambda: app.geometry(app.window)[:2] ==
                      (live[0] + 200, live[1] + 100))
 
+    def test_move_from_the_window_menu(self):
+        with self.DESKTOP() as app:
+            x0, y0, _, _ = app.geometry(app.window)
+            icon = app.find(pyatspi.ROLE_IMAGE, "窗口菜单")
+            ix, iy, iw, ih = app.extents(icon)
+            self.with_menu(app, app.window, lambda: app.click_accessible(icon), "m")
+            if isinstance(app, Sway):
+                # A Wayland client cannot place itself: a press on the window hands the move
+                # to the compositor.
+                live = self.drag_caption(app, app.window, (100, 50))
+                wait_for("the window to land", lambda: app.geometry(app.window)[:2] ==
+                         (live[0] + 100, live[1] + 50))
+                return
+            # The window follows the pointer from where the menu was opened; a click ends.
+            for step in range(1, 11):
+                app.pointer_to(ix + iw // 2 + 10 * step, iy + ih // 2 + 5 * step)
+            wait_for("the window to follow", lambda: app.geometry(app.window)[:2] ==
+                     (x0 + 100, y0 + 50))
+            app.button(True)
+            app.button(False)
+            # The keys are the game's again once the move is over.
+            app._locate_client_area()
+            app.key("Return")
+            app.wait_field("time", "时间：0分1秒")
+
     def test_about_box_during_a_run(self):
         with self.DESKTOP() as app:
             app.key("Return")
