@@ -4,6 +4,7 @@ benchmarks. Everything is stopped by the process id it was started with, never b
 import os
 import select
 import subprocess
+import time
 
 TIMEOUT = 10.0
 
@@ -66,3 +67,15 @@ def stop(proc, grace=5.0):
         except subprocess.TimeoutExpired:
             proc.kill()
             proc.wait()
+
+
+def wait_for(what, probe, timeout=TIMEOUT, interval=0.05):
+    """Polls probe() until it returns something true and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(interval)

@@ -8,7 +8,6 @@ import subprocess
 import sys
 import sysconfig
 import tempfile
-import time
 from pathlib import Path
 
 from Xlib import X, display as xdisplay
@@ -18,6 +17,7 @@ SOURCE_DIR = Path(__file__).resolve().parents[2]
 # The X server and process helpers that the benchmarks use too.
 sys.path.insert(0, str(SOURCE_DIR / "tools"))
 import xserver  # noqa: E402
+from xserver import wait_for  # noqa: E402,F401 (the suites take it from here)
 
 TAPVALE = os.environ.get("TAPVALE", "Tapvale")
 
@@ -100,18 +100,6 @@ def hit_letter(lane, letter):
 
 
 # --- waiting -----------------------------------------------------------------------------
-
-
-def wait_for(what, probe, timeout=TIMEOUT, interval=0.05):
-    """Polls probe() until it returns something true and returns that."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(interval)
 
 
 # --- pixels ------------------------------------------------------------------------------

@@ -7,13 +7,11 @@ Both ways end with status 77, which CTest reports as skipped, where Wine or the 
 build is missing."""
 
 import os
-import select
 import shutil
 import struct
 import subprocess
 import sys
 import tempfile
-import time
 import zlib
 from dataclasses import dataclass
 from pathlib import Path
@@ -21,6 +19,9 @@ from pathlib import Path
 from Xlib import X, display as xdisplay
 
 SOURCE_DIR = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(SOURCE_DIR / "tools"))
+import xserver  # noqa: E402
+
 WIN_BUILD = Path(os.environ.get("TAPVALE_WIN_BUILD_DIR", SOURCE_DIR / "build-win"))
 TAPVALE_EXE = WIN_BUILD / "win" / "Tapvale.exe"
 WINDOW_LIST_EXE = WIN_BUILD / "tests" / "win" / "window_list.exe"
@@ -63,25 +64,8 @@ def skip_unless_ready(*executables):
 
 
 def wait_for(what, probe, timeout=TIMEOUT, interval=0.05):
-    """Polls probe() until it returns something true and returns that."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(interval)
-
-
-def stop(proc):
-    if proc and proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+    """Polls probe() until it returns something true; Wine takes longer than a Qt program."""
+    return xserver.wait_for(what, probe, timeout, interval)
 
 
 class WinePrefix:
@@ -114,28 +98,6 @@ class WinePrefix:
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
         subprocess.run(["wineserver", "-w"], env=self.env, stderr=subprocess.DEVNULL)
         shutil.rmtree(self.home, ignore_errors=True)
-
-
-def start_xvfb():
-    """An X server on a free display at 96 dpi: (process, display name)."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
-                             "-dpi", "96", "-nolisten", "tcp", "-noreset"],
-                            pass_fds=[write_end], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    try:
-        while not number.endswith(b"\n"):
-            ready, _, _ = select.select([read_end], [], [], TIMEOUT)
-            chunk = os.read(read_end, 16) if ready else b""
-            if not chunk:
-                stop(xvfb)
-                raise RuntimeError("Xvfb did not report a display")
-            number += chunk
-    finally:
-        os.close(read_end)
-    return xvfb, ":" + number.decode().strip()
 
 
 @dataclass
@@ -199,7 +161,8 @@ class WineTapvale:
 
     def __enter__(self):
         try:
-            self.xvfb, self.display_name = start_xvfb()
+            self.xvfb = xserver.Xvfb(SCREEN, timeout=TIMEOUT)
+            self.display_name = self.xvfb.display
             self.x = xdisplay.Display(self.display_name)
             self.root = self.x.screen().root
             self.prefix = WinePrefix(self.display_name)
@@ -212,12 +175,14 @@ class WineTapvale:
         return self
 
     def __exit__(self, *exc):
-        stop(self.app)
+        if self.app:
+            xserver.stop(self.app)
         if self.prefix:
             self.prefix.close()
         if self.x:
             self.x.close()
-        stop(self.xvfb)
+        if self.xvfb:
+            self.xvfb.close()
 
     # windows
 
