@@ -220,12 +220,14 @@ def screen_extents(acc):
 
 
 class Tapvale:
-    """An X server with the program on it; both are stopped by process id on leaving."""
+    """An X server with the program on it; both are stopped by process id on leaving.
+    argv0 is the name the program is started by, the executable's path unless given."""
 
     SCREEN = SCREEN
 
-    def __init__(self, executable=TAPVALE, args=()):
+    def __init__(self, executable=TAPVALE, args=(), argv0=None):
         self.executable, self.args = executable, list(args)
+        self.argv0 = executable if argv0 is None else argv0
         self.xvfb = self.app = self.x = None
         self.home = None
 
@@ -258,7 +260,7 @@ class Tapvale:
                        FAKETIME_DONT_FAKE_MONOTONIC="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
                        ":verify_asan_link_order=0")
-        self.app = xserver.start([self.executable, *self.args], app_env)
+        self.app = xserver.start([self.argv0, *self.args], app_env, executable=self.executable)
         self.window = wait_for("the main window", lambda: self.windows()[:1])[0]
         self._locate_client_area()
         wait_for("the playfield painted", lambda: self.shot().pixel(32, 20) == PANEL)
