@@ -1,5 +1,7 @@
 #include "ui/latin_letters.h"
+#include "ui/letter_keys.h"
 
+#include <QKeyEvent>
 #include <QtTest>
 #include <memory>
 #include <xkbcommon/xkbcommon.h>
@@ -13,6 +15,7 @@ constexpr unsigned KEY_A = 38;
 constexpr unsigned KEY_SEMICOLON = 47;
 constexpr unsigned KEY_Z = 52;
 constexpr unsigned KEY_M = 58;
+constexpr unsigned KEY_SHIFT = 50;
 constexpr unsigned KEY_SPACE = 65;
 
 using Keymap = std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)>;
@@ -28,7 +31,7 @@ Keymap Layout(const char* layouts) {
 
 } // namespace
 
-class LatinLettersTest : public QObject {
+class LetterKeysTest : public QObject {
     Q_OBJECT
 private slots:
     // Each key gives the letter of the keymap's first Latin layout, or of the US layout when
@@ -67,7 +70,44 @@ private slots:
         QCOMPARE(letters.Of(KEY_SEMICOLON), 0);
         QCOMPARE(letters.Of(100000), 0);
     }
+
+    // Latin letters and keys that are no letter keep Qt's code; a letter of another script
+    // becomes the capital Latin letter of its physical key.
+    void gameKeyCodes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<unsigned>("scanCode");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("gameCode");
+        const struct {
+            const char* name;
+            int key;
+            unsigned scanCode;
+            Qt::KeyboardModifiers modifiers;
+            int gameCode;
+        } cases[] = {
+            {"Latin M", Qt::Key_M, KEY_M, {}, 'M'},
+            {"AZERTY M", Qt::Key_M, KEY_SEMICOLON, {}, 'M'},
+            {"Cyrillic soft sign", 0x42C, KEY_M, {}, 'M'},
+            {"Cyrillic short i with Shift", 0x419, KEY_Q, Qt::ShiftModifier, 'Q'},
+            {"Cyrillic zhe", 0x416, KEY_SEMICOLON, {}, 0x416},
+            {"semicolon", Qt::Key_Semicolon, KEY_SEMICOLON, {}, Qt::Key_Semicolon},
+            {"Shift", Qt::Key_Shift, KEY_SHIFT, Qt::ShiftModifier, Qt::Key_Shift},
+            {"space", Qt::Key_Space, KEY_SPACE, {}, Qt::Key_Space},
+        };
+        for (const auto& c : cases) {
+            QTest::newRow(c.name) << c.key << c.scanCode << c.modifiers << c.gameCode;
+        }
+    }
+    void gameKeyCodes() {
+        QFETCH(int, key);
+        QFETCH(unsigned, scanCode);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, gameCode);
+        CLetterKeys letterKeys; // no X server here: the US layout stands in for its keymap
+        const QKeyEvent event(QEvent::KeyPress, key, modifiers, scanCode, 0, 0);
+        QCOMPARE(letterKeys.GameKeyCode(event), gameCode);
+    }
 };
 
-QTEST_APPLESS_MAIN(LatinLettersTest)
-#include "latin_letters_test.moc"
+QTEST_MAIN(LetterKeysTest)
+#include "letter_keys_test.moc"
