@@ -15,8 +15,9 @@ char PROGRAM_NAME[] = "Tapvale";
 
 CPracticeApp::CPracticeApp(int argc, char* argv[])
     : m_argv{argc > 0 && argv[0] ? argv[0] : PROGRAM_NAME, nullptr}, m_qt(m_argc, m_argv.data()) {
+    m_opening.Opened();
     QCoreApplication::setApplicationName(
-        QFileInfo(QString::fromLocal8Bit(m_argv[0])).completeBaseName());
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     // The style's pixmap cache would wake the idle program 30 s after start-up to flush
     // frames it hardly needs: the window's few controls are cheap to draw anew.
     QPixmapCache::setCacheLimit(0);

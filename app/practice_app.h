@@ -1,13 +1,16 @@
 // The application: one QApplication and the main window's modal run.
 #pragma once
 
+#include "app/display_opening.h"
+
 #include <QApplication>
 #include <array>
 
 class CPracticeApp {
 public:
-    // The command line is ignored: Qt sees only the program's name. The application name
-    // is that name's file without its extension.
+    // The command line is ignored: Qt sees only the program's name. The application name is
+    // the executable file's name without its extension, whatever name it was started by.
+    // Without a display the program ends here, with one line on stderr and status 1.
     CPracticeApp(int argc, char* argv[]);
 
     // Runs the main window until it closes, however it closes; always false.
@@ -16,5 +19,6 @@ public:
 private:
     int m_argc = 1;
     std::array<char*, 2> m_argv;
+    DisplayOpening m_opening;
     QApplication m_qt;
 };

@@ -52,10 +52,12 @@ def _read_line(fd, timeout):
     return data.decode().strip()
 
 
-def start(cmd, env, quiet=False):
-    """Starts cmd with no input; quiet drops its output, otherwise it goes where ours goes."""
+def start(cmd, env, quiet=False, executable=None):
+    """Starts cmd with no input; quiet drops its output, otherwise it goes where ours goes.
+    An executable, when given, runs in place of cmd[0], which is then only the name it gets."""
     output = subprocess.DEVNULL if quiet else None
-    return subprocess.Popen(cmd, env=env, stdin=subprocess.DEVNULL, stdout=output, stderr=output)
+    return subprocess.Popen(cmd, executable=executable, env=env, stdin=subprocess.DEVNULL,
+                            stdout=output, stderr=output)
 
 
 def stop(proc, grace=5.0):

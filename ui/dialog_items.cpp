@@ -1,11 +1,11 @@
 #include "ui/dialog_items.h"
 
 #include "ui/dialog_template.h"
+#include "ui/direct_edit.h"
 #include "ui/image_button.h"
 #include "ui/resource.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -21,7 +21,7 @@ QWidget* CreateItem(const DialogItem& item, QWidget* parent) {
         break;
     }
     case ItemKind::Edit: {
-        auto* edit = new QLineEdit(text, parent);
+        auto* edit = new CDirectEdit(text, parent);
         edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         widget = edit;
         break;

@@ -148,10 +148,8 @@ void CPracticeDlg::OnExit() {
 }
 
 void CPracticeDlg::PreTranslateMessage(const QKeyEvent& key) {
-    // Qt's codes of the letter keys are 'A'..'Z' whatever Shift and Caps Lock say; no other
-    // key has a code in that range.
     if (m_run.State().running && m_keys->CountsInRun(key)) {
-        m_run.OnKeyDown(key.key());
+        m_run.OnKeyDown(m_keys->GameKeyCode(key));
     }
 }
 

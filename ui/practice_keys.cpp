@@ -2,19 +2,32 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
-// Enter or Return with no modifier held (the keypad's Enter carries the keypad flag).
-bool IsPlainEnter(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers modifiers = key.modifiers();
-    return (key.key() == Qt::Key_Return && modifiers == Qt::NoModifier) ||
-           (key.key() == Qt::Key_Enter &&
-            (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier));
+// Shift and Ctrl leave Enter and Esc what they are; with Alt they are the system's (the
+// keypad's Enter carries the keypad flag).
+bool HasOnlyShiftOrCtrl(const QKeyEvent& key) {
+    return !(key.modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier));
+}
+
+bool IsDialogEnter(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && HasOnlyShiftOrCtrl(key);
+}
+
+bool IsDialogEscape(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Escape && HasOnlyShiftOrCtrl(key);
+}
+
+bool IsMenuKeyContextMenu(const QEvent& event) {
+    return event.type() == QEvent::ContextMenu &&
+           static_cast<const QContextMenuEvent&>(event).reason() == QContextMenuEvent::Keyboard;
 }
 
 bool IsSystemKey(const QKeyEvent& key) {
@@ -42,7 +55,11 @@ bool CPracticeKeys::CountsInRun(const QKeyEvent& key) const {
 }
 
 bool CPracticeKeys::OnDialogKey(const QKeyEvent& key) {
-    if (!IsPlainEnter(key)) {
+    if (IsDialogEscape(key)) {
+        m_window.reject();
+        return true;
+    }
+    if (!IsDialogEnter(key)) {
         return false;
     }
     // A focused button acts as the default button. Elsewhere there is no default button to
@@ -57,7 +74,16 @@ bool CPracticeKeys::OnDialogKey(const QKeyEvent& key) {
 
 bool CPracticeKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        m_preTranslate(*static_cast<QKeyEvent*>(event));
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!(key.key() == Qt::Key_Menu && std::exchange(m_menuKeySeen, false))) {
+            m_preTranslate(key);
+        }
+    } else if (IsMenuKeyContextMenu(*event)) {
+        // Qt sends the Menu key's context menu ahead of the key press, and the menu that
+        // opens takes the key press for itself: the key is seen here, before the menu opens.
+        const auto& menu = *static_cast<QContextMenuEvent*>(event);
+        m_preTranslate(QKeyEvent(QEvent::KeyPress, Qt::Key_Menu, menu.modifiers()));
+        m_menuKeySeen = true;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -2,12 +2,16 @@
 // - the pre-dispatch filter: each key press for the window or any of its controls reaches
 //   the window's PreTranslateMessage once, before the focused control gets it, and then
 //   goes on unchanged;
-// - which of those key presses count in a run;
-// - the dialog keys: Enter presses the focused button, and Enter that no control takes, as
-//   from an edit field, closes the window; Esc is QDialog's own and closes it too;
+//   the Menu key reaches it with the context menu it asks for, which Qt sends first;
+// - which of those key presses count in a run, and as which key code: a letter key of a
+//   non-Latin layout counts as the Latin letter of the same physical key (CLetterKeys);
+// - the dialog keys, with or without Shift and Ctrl: Enter presses the focused button, and
+//   Enter that no control takes, as from an edit field, closes the window; Esc closes it too;
 // - the shortcuts Alt+Space (the window menu) and Alt+F4 (close), for where no window
 //   manager binds them.
 #pragma once
+
+#include "ui/letter_keys.h"
 
 #include <QObject>
 #include <functional>
@@ -30,7 +34,9 @@ public:
     // False for the keys the system keeps for itself (Alt and anything held with it, F10)
     // and for keys meant for an open menu or another modal box.
     bool CountsInRun(const QKeyEvent& key) const;
-    // Handles Enter as above; false for every other key, which is left to QDialog.
+    // The key code the game compares: 'A'..'Z' for letter keys, Qt's code for the others.
+    int GameKeyCode(const QKeyEvent& key) { return m_letterKeys.GameKeyCode(key); }
+    // Handles Enter and Esc as above; false for every other key, which is left to QDialog.
     bool OnDialogKey(const QKeyEvent& key);
 
 protected:
@@ -39,4 +45,6 @@ protected:
 private:
     QDialog& m_window;
     std::function<void(const QKeyEvent&)> m_preTranslate;
+    CLetterKeys m_letterKeys;
+    bool m_menuKeySeen = false; // with its context menu, so its own key press is not again
 };

@@ -208,12 +208,18 @@ def screen_extents(acc):
 
 
 class Tapvale:
-    """An X server with the program on it; both are stopped by process id on leaving."""
+    """An X server with the program on it; both are stopped by process id on leaving.
+    argv0 is the name the program is started by, the executable's path unless given; env is
+    added to the program's environment. prepare(app), when given, runs once the X server is
+    up and before the program starts; processes it puts into app.helpers are stopped too."""
 
     SCREEN = SCREEN
 
-    def __init__(self, executable=TAPVALE, args=()):
+    def __init__(self, executable=TAPVALE, args=(), argv0=None, env=None, prepare=None):
         self.executable, self.args = executable, list(args)
+        self.argv0 = executable if argv0 is None else argv0
+        self.extra_env, self.prepare = dict(env or {}), prepare
+        self.helpers = []
         self.xvfb = self.app = self.x = None
         self.home = None
 
@@ -240,13 +246,16 @@ class Tapvale:
                         XDG_RUNTIME_DIR=self.home, LANG="C.UTF-8", TZ="UTC")
         for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
             self.env.pop(key, None)
+        if self.prepare:
+            self.prepare(self)
         # Timers run on the monotonic clock, which stays real. A sanitizer build accepts
         # the preloaded library ahead of its own run time.
-        app_env = dict(self.env, LD_PRELOAD=faketime_library(), FAKETIME=FROZEN_TIME,
-                       FAKETIME_DONT_FAKE_MONOTONIC="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        app_env = dict(self.env, **self.extra_env, LD_PRELOAD=faketime_library(),
+                       FAKETIME=FROZEN_TIME, FAKETIME_DONT_FAKE_MONOTONIC="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
                        ":verify_asan_link_order=0")
-        self.app = xserver.start([self.executable, *self.args], app_env)
+        self.app = xserver.start([self.argv0, *self.args], app_env, executable=self.executable)
         self.window = wait_for("the main window", lambda: self.windows()[:1])[0]
         self._locate_client_area()
         wait_for("the playfield painted", lambda: self.shot().pixel(32, 20) == PANEL)
@@ -259,8 +268,9 @@ class Tapvale:
     def _stop(self):
         if self.x:
             self.x.close()
-        if self.app:
-            xserver.stop(self.app)
+        for proc in (self.app, *reversed(self.helpers)):
+            if proc:
+                xserver.stop(proc)
         if self.xvfb:
             self.xvfb.close()
         if self.home:

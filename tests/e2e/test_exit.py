@@ -17,19 +17,39 @@ def escape_during_a_run(app):
     app.key("Escape")
 
 
-def enter_in_a_field(app):
-    app.set_field("minutes", "5")
-    app.key("Return")
+def in_a_field(keys):
+    def close(app):
+        app.set_field("minutes", "5")
+        app.key(keys)
+
+    return close
+
+
+def idle(keys):
+    return lambda app: app.key(keys)
 
 
 class ExitTest(unittest.TestCase):
     def test_each_way_out_ends_the_program_with_status_0(self):
         for name, close in [("Esc during a run", escape_during_a_run),
-                            ("Enter in the minutes field", enter_in_a_field),
+                            ("Shift+Esc", idle("shift+Escape")),
+                            ("Ctrl+Esc", idle("ctrl+Escape")),
+                            ("Enter in the minutes field", in_a_field("Return")),
+                            ("Shift+Enter in a field", in_a_field("shift+Return")),
+                            ("Ctrl+Enter in a field", in_a_field("ctrl+Return")),
+                            ("Ctrl+Shift+keypad Enter in a field",
+                             in_a_field("ctrl+shift+KP_Enter")),
                             ("the close button", click_close_button)]:
             with self.subTest(name), Tapvale() as app:
                 close(app)
                 self.assertEqual(app.exit_status(), 0)
+
+    def test_alt_with_enter_or_esc_closes_nothing(self):
+        with Tapvale() as app:
+            in_a_field("alt+Return")(app)
+            app.key("alt+Escape")
+            app.set_field("minutes", "7")  # so the keys before have been handled
+            self.assertIsNone(app.app.poll())
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ import unittest
 
 from Xlib import X
 
-from tapvale_e2e import Tapvale
+from tapvale_e2e import FIELDS, Tapvale, wait_for
 
 BURST = 3000
 
@@ -54,6 +54,28 @@ class KeysTest(unittest.TestCase):
             self.assertEqual(app.field("typed"), "打字数：1个")
             shot = app.shot()
             self.assertEqual(shot.tile_top(0), shot.tile_top(1), "lane 0 was not hit")
+
+    def test_shift_or_ctrl_enter_on_the_focused_start_button_starts_a_run(self):
+        for keys in ("shift+Return", "ctrl+Return", "ctrl+shift+KP_Enter"):
+            with self.subTest(keys), Tapvale() as app:
+                app.key(keys)
+                app.wait_field("time", "时间：0分1秒")
+
+    def test_menu_key_counts_once_in_a_field_and_on_a_button(self):
+        with Tapvale() as app:
+            start(app)
+            app.key("Menu")  # on 开始, which has no context menu
+            app.wait_field("typed", "打字数：1个", timeout=3)
+            x, y = FIELDS["minutes"]
+            app.click(x + 20, y + 9)
+            app.key("Menu")
+            wait_for("the field's context menu", lambda: len(app.windows()) > 1)
+            app.key("Escape")  # closes the menu, which has the keys while it is open
+            wait_for("the menu to close", lambda: len(app.windows()) == 1)
+            app.wait_field("typed", "打字数：2个", timeout=3)
+            time.sleep(1.1)  # one more clock tick: nothing arrives late
+            self.assertEqual(app.field("typed"), "打字数：2个")
+            self.assertIsNone(app.app.poll())
 
 
 if __name__ == "__main__":

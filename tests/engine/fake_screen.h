@@ -2,10 +2,12 @@
 #pragma once
 
 #include "engine/letter_lanes.h"
+#include "engine/practice_run.h"
 #include "engine/practice_screen.h"
 
 #include <array>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,22 +24,31 @@ struct ShownReport {
     int visibleTiles = 0;
 };
 
+// One call the engine made, as "HideTile 3" or "SetTimer 1 500", with the run's flag as it
+// stood during the call.
+struct ScreenCall {
+    std::string what;
+    bool running = false;
+    friend bool operator==(const ScreenCall&, const ScreenCall&) = default;
+};
+void PrintTo(const ScreenCall& call, std::ostream* out);
+
 class FakeScreen : public PracticeScreen {
 public:
-    void SetTileImage(int lane, LetterCode code) override { tiles.at(lane).image = code; }
-    TileRect GetTileRect(int lane) const override { return tiles.at(lane).rect; }
-    void MoveTile(int lane, const TileRect& rect) override { tiles.at(lane).rect = rect; }
-    void ShowTile(int lane) override { tiles.at(lane).visible = true; }
-    void HideTile(int lane) override { tiles.at(lane).visible = false; }
+    void SetTileImage(int lane, LetterCode code) override;
+    TileRect GetTileRect(int lane) const override;
+    void MoveTile(int lane, const TileRect& rect) override;
+    void ShowTile(int lane) override;
+    void HideTile(int lane) override;
 
     std::string GetFieldText(int id) const override;
     void SetFieldText(int id, const std::string& text) override;
 
     void SetTimer(int id, std::uint32_t periodMs) override;
-    void KillTimer(int id) override { armedTimers.erase(id); }
+    void KillTimer(int id) override;
 
     void ShowReport(const std::string& text) override;
-    TimeOfDay LocalTime() const override { return time; }
+    TimeOfDay LocalTime() const override;
 
     int VisibleTiles() const;
 
@@ -48,4 +59,11 @@ public:
     int timerArms = 0;
     std::vector<ShownReport> reports;
     TimeOfDay time;
+
+    // Every call in order; each takes its flag from `watched` once that is set.
+    mutable std::vector<ScreenCall> calls;
+    const PracticeState* watched = nullptr;
+
+private:
+    void Record(std::string what) const;
 };

@@ -2,8 +2,11 @@
 #include "engine/stats_text.h"
 #include "tests/engine/fake_screen.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -221,6 +224,102 @@ TEST_F(PracticeRunTest, StopRestoresIdleTextsAndDefaultSettings) {
     run.OnStart();
     EXPECT_EQ(run.State().totalSeconds, 180);
     EXPECT_EQ(screen.armedTimers.at(FALL_TIMER), 500u);
+}
+
+// Screen calls written down in the order they must come, each with the run's flag.
+class CallList {
+public:
+    CallList& Running(bool running) {
+        m_running = running;
+        return *this;
+    }
+    CallList& Call(const std::string& what) {
+        m_calls.push_back({what, m_running});
+        return *this;
+    }
+    CallList& Call(const std::string& what, int arg) {
+        return Call(what + " " + std::to_string(arg));
+    }
+    // The calls for lane 0, then for lane 1, ... up to lane 9.
+    CallList& EachLane(std::initializer_list<const char*> whats) {
+        for (int lane = 0; lane < LANE_COUNT; ++lane) {
+            for (const char* what : whats) {
+                Call(what, lane);
+            }
+        }
+        return *this;
+    }
+    CallList& SetFields(std::initializer_list<int> ids) {
+        for (int id : ids) {
+            Call("SetFieldText", id);
+        }
+        return *this;
+    }
+    const std::vector<ScreenCall>& Calls() const { return m_calls; }
+
+private:
+    bool m_running = false;
+    std::vector<ScreenCall> m_calls;
+};
+
+TEST_F(PracticeRunTest, ScreenCallsComeInTheirOrderWithTheRunFlagSetOrClearedBetween) {
+    screen.watched = &run.State();
+    const auto callsOf = [this](const std::function<void()>& action) {
+        screen.calls.clear();
+        action();
+        return screen.calls;
+    };
+
+    EXPECT_EQ(callsOf([&] { Start("3", "500", SEED_0); }),
+              CallList()
+                  .Call("GetFieldText", IDC_MINUTES)
+                  .Call("GetFieldText", IDC_INTERVAL)
+                  .Call("LocalTime")
+                  .EachLane({"SetTileImage", "MoveTile", "ShowTile"})
+                  .Running(true)
+                  .Call("SetTimer 1 500")
+                  .Call("SetTimer 2 1000")
+                  .Calls())
+        << "Start";
+
+    EXPECT_EQ(callsOf([&] { FallTicks(1); }),
+              CallList().Running(true).EachLane({"GetTileRect", "MoveTile"}).Calls())
+        << "fall tick";
+    FallTicks(14);
+    EXPECT_EQ(callsOf([&] { FallTicks(1); }),
+              CallList()
+                  .Running(true)
+                  .EachLane({"GetTileRect", "SetTileImage", "MoveTile", "ShowTile"})
+                  .Calls())
+        << "fall tick that misses every letter";
+
+    EXPECT_EQ(callsOf([&] { ClockTicks(1); }),
+              CallList()
+                  .Running(true)
+                  .SetFields({IDC_TIME, IDC_TYPED, IDC_ERRORS, IDC_MISSED, IDC_ACCURACY, IDC_SPEED})
+                  .Calls())
+        << "clock tick";
+
+    EXPECT_EQ(callsOf([&] { run.OnStop(); }),
+              CallList()
+                  .Running(true)
+                  .Call("KillTimer", FALL_TIMER)
+                  .Call("KillTimer", CLOCK_TIMER)
+                  .EachLane({"HideTile"})
+                  .Running(false)
+                  .SetFields({IDC_TIME, IDC_TYPED, IDC_ERRORS, IDC_MISSED, IDC_ACCURACY, IDC_SPEED,
+                              IDC_MINUTES, IDC_INTERVAL})
+                  .Calls())
+        << "Stop during a run";
+
+    Start("0", "500", SEED_0);
+    EXPECT_EQ(callsOf([&] { ClockTicks(1); }), CallList()
+                                                   .Call("KillTimer", FALL_TIMER)
+                                                   .Call("KillTimer", CLOCK_TIMER)
+                                                   .Call("ShowReport")
+                                                   .EachLane({"HideTile"})
+                                                   .Calls())
+        << "end of the run";
 }
 
 TEST_F(PracticeRunTest, SettingsAreReadLeniently) {

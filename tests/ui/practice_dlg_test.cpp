@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -133,6 +134,7 @@ private slots:
     void systemKeysDoNotCount_data();
     void systemKeysDoNotCount();
     void keysForAnotherWindowDoNotCount();
+    void menuKeyCountsOnceWithItsContextMenu();
     void everyWayOfClosingEndsTheWindow_data();
     void everyWayOfClosingEndsTheWindow();
     void captionBarAsksForTheWindowMenu();
@@ -345,37 +347,70 @@ void PracticeDlgTest::keysForAnotherWindowDoNotCount() {
     QCOMPARE(dlg->Run().State().typed, 0);
 }
 
+// The Menu key counts once: with the context menu that the platform sends ahead of the key
+// press, whose own key press then does not count again, or alone where no menu comes first.
+void PracticeDlgTest::menuKeyCountsOnceWithItsContextMenu() {
+    const MenuCloser closer;
+    auto dlg = OpenWindow();
+    SetText(*dlg, IDC_INTERVAL, "-1");
+    Click(*dlg, IDC_START);
+    dlg->Item(IDC_MINUTES)->setFocus();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint(), Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg->windowHandle(), &menu); // the field's menu opens
+    QCOMPARE(dlg->Run().State().typed, 1);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    Key(*dlg, Qt::Key_Menu);
+    QCOMPARE(dlg->Run().State().typed, 1);
+    Key(*dlg, Qt::Key_Menu);
+    QCOMPARE(dlg->Run().State().typed, 2);
+}
+
 void PracticeDlgTest::everyWayOfClosingEndsTheWindow_data() {
     QTest::addColumn<CloseBy>("how");
     QTest::addColumn<bool>("running");
-    QTest::newRow("Esc, idle") << CloseBy::Esc << false;
-    QTest::newRow("Esc, running") << CloseBy::Esc << true;
-    QTest::newRow("Enter in minutes") << CloseBy::EnterInMinutes << false;
-    QTest::newRow("keypad Enter in a status field, running") << CloseBy::KeypadEnterInTime << true;
-    QTest::newRow("exit button, running") << CloseBy::ExitButton << true;
-    QTest::newRow("close command") << CloseBy::CloseCommand << false;
-    QTest::newRow("caption close button, running") << CloseBy::CaptionCloseButton << true;
-    QTest::newRow("Enter on exit") << CloseBy::EnterOnExit << false;
+    // Held with Enter or Esc; Shift and Ctrl leave the keys what they are.
+    QTest::addColumn<Qt::KeyboardModifiers>("held");
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Esc, idle") << CloseBy::Esc << false << none;
+    QTest::newRow("Esc, running") << CloseBy::Esc << true << none;
+    QTest::newRow("Shift+Esc, running")
+        << CloseBy::Esc << true << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Esc, idle")
+        << CloseBy::Esc << false << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Enter in minutes") << CloseBy::EnterInMinutes << false << none;
+    QTest::newRow("Ctrl+Shift+Enter in minutes")
+        << CloseBy::EnterInMinutes << false << (Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("keypad Enter in a status field, running")
+        << CloseBy::KeypadEnterInTime << true << none;
+    QTest::newRow("Shift+keypad Enter in a status field")
+        << CloseBy::KeypadEnterInTime << false << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("exit button, running") << CloseBy::ExitButton << true << none;
+    QTest::newRow("close command") << CloseBy::CloseCommand << false << none;
+    QTest::newRow("caption close button, running") << CloseBy::CaptionCloseButton << true << none;
+    QTest::newRow("Enter on exit") << CloseBy::EnterOnExit << false << none;
+    QTest::newRow("Ctrl+Enter on exit")
+        << CloseBy::EnterOnExit << false << Qt::KeyboardModifiers(Qt::ControlModifier);
 }
 
 void PracticeDlgTest::everyWayOfClosingEndsTheWindow() {
     QFETCH(CloseBy, how);
     QFETCH(bool, running);
+    QFETCH(Qt::KeyboardModifiers, held);
     auto dlg = OpenWindow();
     if (running) {
         Click(*dlg, IDC_START);
     }
     switch (how) {
     case CloseBy::Esc:
-        Key(*dlg, Qt::Key_Escape);
+        Key(*dlg, Qt::Key_Escape, held);
         break;
     case CloseBy::EnterInMinutes:
         dlg->Item(IDC_MINUTES)->setFocus();
-        Key(*dlg, Qt::Key_Return);
+        Key(*dlg, Qt::Key_Return, held);
         break;
     case CloseBy::KeypadEnterInTime:
         dlg->Item(IDC_TIME)->setFocus();
-        Key(*dlg, Qt::Key_Enter, Qt::KeypadModifier);
+        Key(*dlg, Qt::Key_Enter, Qt::KeypadModifier | held);
         break;
     case CloseBy::ExitButton:
         Click(*dlg, IDC_EXIT);
@@ -388,7 +423,7 @@ void PracticeDlgTest::everyWayOfClosingEndsTheWindow() {
         break;
     case CloseBy::EnterOnExit:
         dlg->Item(IDC_EXIT)->setFocus();
-        Key(*dlg, Qt::Key_Return);
+        Key(*dlg, Qt::Key_Return, held);
         break;
     }
     QVERIFY(!dlg->isVisible());

@@ -1,0 +1,146 @@
+"""Keys as players type them: under a Chinese input method every key press still counts once,
+wherever the focus is, and under any keyboard layout a letter key hits by its Latin letter."""
+
+import subprocess
+import unittest
+from pathlib import Path
+
+from Xlib import X
+from Xlib.ext import xtest
+
+from tapvale_e2e import FIELDS, OPENING_LETTERS, Tapvale, hit_letter, wait_for, xserver
+
+FCITX5_PROFILE = """[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=pinyin
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=pinyin
+Layout=
+
+[GroupOrder]
+0=Default
+"""
+# Pinyin is on in every field that takes input-method text, with no trigger key first.
+FCITX5_CONFIG = "[Behavior]\nActiveByDefault=True\n"
+
+
+def output(app, *command):
+    done = subprocess.run(command, env=app.env, capture_output=True, text=True)
+    return done.stdout.strip() if done.returncode == 0 else None
+
+
+def on_session_bus(app, name):
+    """Whether the name has an owner, asked without starting the bus's own copy of it."""
+    return output(app, "dbus-send", "--session", "--print-reply=literal",
+                  "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                  "org.freedesktop.DBus.NameHasOwner", f"string:{name}") == "boolean true"
+
+
+def with_fcitx5(app):
+    config = Path(app.home, ".config", "fcitx5")
+    config.mkdir(parents=True)
+    (config / "profile").write_text(FCITX5_PROFILE)
+    (config / "config").write_text(FCITX5_CONFIG)
+    app.helpers.append(xserver.start(["fcitx5"], app.env, quiet=True))
+    wait_for("fcitx5", lambda: on_session_bus(app, "org.fcitx.Fcitx5"))
+
+
+def with_ibus(app):
+    app.helpers.append(xserver.start(
+        ["ibus-daemon", "--panel=disable", "--emoji-extension=disable"], app.env, quiet=True))
+    # Choosing the engine fails until the daemon is up, and it says so even once it has
+    # worked, while no field has the focus: ask for the engine in use.
+    wait_for("ibus with Pinyin", lambda: output(app, "ibus", "engine", "libpinyin") is not None
+             or output(app, "ibus", "engine") == "libpinyin")
+
+
+INPUT_METHODS = [
+    ("fcitx5", with_fcitx5, {"QT_IM_MODULE": "fcitx", "XMODIFIERS": "@im=fcitx"}),
+    ("ibus", with_ibus, {"QT_IM_MODULE": "ibus", "XMODIFIERS": "@im=ibus"}),
+]
+PINYIN = ["n", "i", "h", "a", "o", "space"]  # 你好 once an input method has them
+
+# X key codes of physical keys, named by what they carry in the US layout.
+KEY_CODES = {"q": 24, "w": 25, "a": 38, "z": 52, "x": 53, "m": 58, "semicolon": 47,
+             "shift": 50}
+
+# Keyboard layout, physical keys pressed together, the letter they type or None.
+LAYOUT_STEPS = [
+    ("ru", ["m"], "M"),  # Cyrillic ь; no Latin group: the same key in the US layout
+    ("ru", ["semicolon"], None),  # Cyrillic ж; the US layout has ; there
+    ("ru", ["shift", "x"], "X"),  # Cyrillic Ч, after Shift
+    ("ru,fr", ["z"], "W"),  # Cyrillic я; the first Latin group is French, with w there
+    ("fr", ["semicolon"], "M"),  # a Latin layout types its own letters
+    ("fr", ["q"], "A"),
+    ("fr", ["a"], "Q"),
+]
+
+
+def start_slow_run(app):
+    """Starts a run in which no letter falls far enough to be missed."""
+    app.set_field("interval", "60000")
+    app.click_button("start")
+    app.wait_field("time", "时间：0分1秒")
+
+
+def click_field(app, name):
+    x, y = FIELDS[name]
+    app.click(x + 20, y + 9)
+
+
+def press_physical(app, names):
+    """Presses the keys in order through XTest by key code, then lets go in reverse."""
+    for name in names:
+        xtest.fake_input(app.x, X.KeyPress, KEY_CODES[name])
+    for name in reversed(names):
+        xtest.fake_input(app.x, X.KeyRelease, KEY_CODES[name])
+    app.x.sync()
+
+
+def expect_counts(app, typed, errors):
+    app.wait_field("typed", f"打字数：{typed}个", timeout=3)
+    app.wait_field("errors", f"错误数：{errors}个", timeout=3)
+
+
+class InputMethodTest(unittest.TestCase):
+    def test_pinyin_in_a_field_takes_no_key_from_the_game(self):
+        for name, prepare, env in INPUT_METHODS:
+            with self.subTest(name), Tapvale(env=env, prepare=prepare) as app:
+                start_slow_run(app)
+                click_field(app, "minutes")
+                app.key(*PINYIN)
+                app.wait_field("minutes", "3nihao ")
+                click_field(app, "typed")
+                app.key(*PINYIN, "m")  # M stands in lane 0; the rest hit no lane
+                expect_counts(app, 13, 12)
+
+
+class LayoutTest(unittest.TestCase):
+    def test_letter_keys_hit_by_their_latin_letter_under_every_layout(self):
+        with Tapvale() as app:
+            start_slow_run(app)
+            letters, typed, errors = list(OPENING_LETTERS), 0, 0
+            for layout, keys, letter in LAYOUT_STEPS:
+                subprocess.run(["setxkbmap", "-layout", layout], env=app.env, check=True)
+                press_physical(app, keys)
+                typed += len(keys)
+                errors += len(keys) - 1  # Shift hits no lane
+                if letter in letters:
+                    letters = [hit_letter(lane, c) if c == letter else c
+                               for lane, c in enumerate(letters)]
+                else:
+                    errors += 1
+                try:
+                    expect_counts(app, typed, errors)
+                except AssertionError as failure:
+                    raise AssertionError(f"{'+'.join(keys)} under {layout}: {failure}") from None
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,113 @@
+#include "ui/latin_letters.h"
+#include "ui/letter_keys.h"
+
+#include <QKeyEvent>
+#include <QtTest>
+#include <memory>
+#include <xkbcommon/xkbcommon.h>
+
+namespace {
+
+// X and XKB key codes of physical keys, named by what they carry in the US layout.
+constexpr unsigned KEY_Q = 24;
+constexpr unsigned KEY_Y = 29;
+constexpr unsigned KEY_A = 38;
+constexpr unsigned KEY_SEMICOLON = 47;
+constexpr unsigned KEY_Z = 52;
+constexpr unsigned KEY_M = 58;
+constexpr unsigned KEY_SHIFT = 50;
+constexpr unsigned KEY_SPACE = 65;
+
+using Keymap = std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)>;
+
+// The keymap that setxkbmap -layout gives on a PC keyboard.
+Keymap Layout(const char* layouts) {
+    const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
+        xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES), xkb_context_unref);
+    const xkb_rule_names names = {"evdev", "pc105", layouts, "", ""};
+    return Keymap(xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS),
+                  xkb_keymap_unref);
+}
+
+} // namespace
+
+class LetterKeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Each key gives the letter of the keymap's first Latin layout, or of the US layout when
+    // the keymap has no Latin layout; keys without a letter there give none.
+    void keysGiveTheLetterOfTheFirstLatinLayout_data() {
+        QTest::addColumn<QString>("layouts");
+        QTest::addColumn<unsigned>("key");
+        QTest::addColumn<char>("letter");
+        const struct {
+            const char* layouts;
+            unsigned key;
+            char letter;
+        } cases[] = {
+            {"ru", KEY_M, 'M'},    {"ru", KEY_Q, 'Q'},       {"ru", KEY_SEMICOLON, 0},
+            {"ru", KEY_SPACE, 0},  {"ru,fr", KEY_Z, 'W'},    {"ru,fr", KEY_SEMICOLON, 'M'},
+            {"ru,fr", KEY_M, 0},   {"gr,ru,de", KEY_Y, 'Z'}, {"fr,ru", KEY_Q, 'A'},
+            {"ru,us", KEY_A, 'A'}, {"us,ru", KEY_Z, 'Z'},
+        };
+        for (const auto& c : cases) {
+            QTest::addRow("%s key %u", c.layouts, c.key) << c.layouts << c.key << c.letter;
+        }
+    }
+    void keysGiveTheLetterOfTheFirstLatinLayout() {
+        QFETCH(QString, layouts);
+        QFETCH(unsigned, key);
+        QFETCH(char, letter);
+        const Keymap keymap = Layout(layouts.toUtf8().constData());
+        QVERIFY(keymap);
+        QCOMPARE(LatinLetters(keymap.get()).Of(key), letter ? letter - 'A' + 1 : 0);
+    }
+
+    // Without a keymap of the display's own, the keys give their US layout letters.
+    void withoutKeymapTheUsLayoutStandsIn() {
+        const LatinLetters letters(nullptr);
+        QCOMPARE(letters.Of(KEY_M), 'M' - 'A' + 1);
+        QCOMPARE(letters.Of(KEY_SEMICOLON), 0);
+        QCOMPARE(letters.Of(100000), 0);
+    }
+
+    // Latin letters and keys that are no letter keep Qt's code; a letter of another script
+    // becomes the capital Latin letter of its physical key.
+    void gameKeyCodes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<unsigned>("scanCode");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("gameCode");
+        const struct {
+            const char* name;
+            int key;
+            unsigned scanCode;
+            Qt::KeyboardModifiers modifiers;
+            int gameCode;
+        } cases[] = {
+            {"Latin M", Qt::Key_M, KEY_M, {}, 'M'},
+            {"AZERTY M", Qt::Key_M, KEY_SEMICOLON, {}, 'M'},
+            {"Cyrillic soft sign", 0x42C, KEY_M, {}, 'M'},
+            {"Cyrillic short i with Shift", 0x419, KEY_Q, Qt::ShiftModifier, 'Q'},
+            {"Cyrillic zhe", 0x416, KEY_SEMICOLON, {}, 0x416},
+            {"semicolon", Qt::Key_Semicolon, KEY_SEMICOLON, {}, Qt::Key_Semicolon},
+            {"Shift", Qt::Key_Shift, KEY_SHIFT, Qt::ShiftModifier, Qt::Key_Shift},
+            {"space", Qt::Key_Space, KEY_SPACE, {}, Qt::Key_Space},
+        };
+        for (const auto& c : cases) {
+            QTest::newRow(c.name) << c.key << c.scanCode << c.modifiers << c.gameCode;
+        }
+    }
+    void gameKeyCodes() {
+        QFETCH(int, key);
+        QFETCH(unsigned, scanCode);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, gameCode);
+        CLetterKeys letterKeys; // no X server here: the US layout stands in for its keymap
+        const QKeyEvent event(QEvent::KeyPress, key, modifiers, scanCode, 0, 0);
+        QCOMPARE(letterKeys.GameKeyCode(event), gameCode);
+    }
+};
+
+QTEST_MAIN(LetterKeysTest)
+#include "letter_keys_test.moc"

@@ -1,0 +1,84 @@
+#include "ui/latin_letters.h"
+
+#include "engine/letter_lanes.h"
+
+#include <bitset>
+#include <memory>
+#include <xkbcommon/xkbcommon.h>
+
+namespace {
+
+// The keyboard that Windows' key codes of letter keys follow under a non-Latin layout.
+constexpr xkb_rule_names US_LAYOUT = {"evdev", "pc105", "us", "", ""};
+
+struct KeymapUnref {
+    void operator()(xkb_keymap* keymap) const { xkb_keymap_unref(keymap); }
+};
+struct ContextUnref {
+    void operator()(xkb_context* context) const { xkb_context_unref(context); }
+};
+
+LetterCode LetterOf(xkb_keysym_t sym) {
+    if (sym >= XKB_KEY_a && sym <= XKB_KEY_z) {
+        return static_cast<LetterCode>(sym - XKB_KEY_a + 1);
+    }
+    if (sym >= XKB_KEY_A && sym <= XKB_KEY_Z) {
+        return static_cast<LetterCode>(sym - XKB_KEY_A + 1);
+    }
+    return 0;
+}
+
+// The letter the key gives in the layout with no modifier held, or 0.
+LetterCode BaseLetter(xkb_keymap* keymap, xkb_keycode_t key, xkb_layout_index_t layout) {
+    const xkb_keysym_t* syms = nullptr;
+    if (layout >= xkb_keymap_num_layouts_for_key(keymap, key) ||
+        xkb_keymap_key_get_syms_by_level(keymap, key, layout, 0, &syms) != 1) {
+        return 0;
+    }
+    return LetterOf(syms[0]);
+}
+
+bool IsLatin(xkb_keymap* keymap, xkb_layout_index_t layout) {
+    std::bitset<LETTER_COUNT> found;
+    for (xkb_keycode_t key = xkb_keymap_min_keycode(keymap); key <= xkb_keymap_max_keycode(keymap);
+         ++key) {
+        if (const LetterCode code = BaseLetter(keymap, key, layout)) {
+            found.set(code - 1);
+        }
+    }
+    return found.all();
+}
+
+} // namespace
+
+LatinLetters::LatinLetters(xkb_keymap* keymap) {
+    const xkb_layout_index_t layouts = keymap ? xkb_keymap_num_layouts(keymap) : 0;
+    for (xkb_layout_index_t layout = 0; layout < layouts; ++layout) {
+        if (IsLatin(keymap, layout)) {
+            Take(keymap, layout);
+            return;
+        }
+    }
+    const std::unique_ptr<xkb_context, ContextUnref> context(
+        xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+    if (!context) {
+        return;
+    }
+    const std::unique_ptr<xkb_keymap, KeymapUnref> us(
+        xkb_keymap_new_from_names(context.get(), &US_LAYOUT, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    if (us) {
+        Take(us.get(), 0);
+    }
+}
+
+void LatinLetters::Take(xkb_keymap* keymap, unsigned layout) {
+    const xkb_keycode_t last = xkb_keymap_max_keycode(keymap);
+    m_letters.assign(last + 1, 0);
+    for (xkb_keycode_t key = xkb_keymap_min_keycode(keymap); key <= last; ++key) {
+        m_letters[key] = BaseLetter(keymap, key, layout);
+    }
+}
+
+LetterCode LatinLetters::Of(unsigned keyCode) const {
+    return keyCode < m_letters.size() ? m_letters[keyCode] : 0;
+}
