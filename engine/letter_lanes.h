@@ -1,6 +1,7 @@
 // The ten lanes, their tile geometry and the seeded letter source.
 #pragma once
 
+#include "engine/letter_code.h"
 #include "engine/practice_screen.h"
 
 #include <array>
@@ -8,7 +9,6 @@
 #include <optional>
 
 constexpr int LANE_COUNT = 10;
-constexpr int LETTER_COUNT = 26;
 constexpr int LANE_LEFT = 45;    // left x of lane 0's tile
 constexpr int LANE_PITCH = 58;   // x distance between neighbouring tiles
 constexpr int TILE_TOP = 21;     // top y of a tile at the top of its lane
@@ -17,10 +17,6 @@ constexpr int FALL_STEP = 30;    // pixels a tile falls per fall tick
 constexpr int MISS_BOTTOM = 495; // bottom edge at which the letter counts as missed
 
 using Letters = std::array<LetterCode, LANE_COUNT>;
-
-constexpr int KeyCodeOf(LetterCode code) {
-    return 64 + code;
-} // 'A' .. 'Z'
 
 constexpr TileRect TopOfLane(int lane) {
     return {LANE_LEFT + LANE_PITCH * lane, TILE_TOP, TILE_SIZE, TILE_SIZE};
@@ -52,6 +48,6 @@ constexpr int MissSeed(int lane, LetterCode c) {
 
 // Seed of the letter that replaces code c in lane i after a hit: 1..5910.
 constexpr int HitSeed(int lane, LetterCode c) {
-    const int k = c - 1;
+    const int k = LetterIndex(c);
     return c * (1 + lane * k) + lane + k;
 }

@@ -109,8 +109,7 @@ void PracticeRun::OnKeyDown(int keyCode) {
         return;
     }
     bool hit = false;
-    const LetterCode code = keyCode - KeyCodeOf(0);
-    if (code >= 1 && code <= LETTER_COUNT) {
+    if (const LetterCode code = CodeOf(keyCode)) {
         for (int lane = 0; lane < LANE_COUNT; ++lane) {
             if (m_letters[lane] == code) {
                 m_letters[lane] = DrawLetter(m_random, HitSeed(lane, code));

@@ -2,10 +2,10 @@
 // and the clock. The window implements it with widgets; the tests with a fake.
 #pragma once
 
+#include "engine/letter_code.h"
+
 #include <cstdint>
 #include <string>
-
-using LetterCode = std::int32_t; // 1 = A .. 26 = Z
 
 // A tile's place in the main window's client pixels.
 struct TileRect {

@@ -18,14 +18,11 @@ struct ContextUnref {
     void operator()(xkb_context* context) const { xkb_context_unref(context); }
 };
 
-LetterCode LetterOf(xkb_keysym_t sym) {
-    if (sym >= XKB_KEY_a && sym <= XKB_KEY_z) {
-        return static_cast<LetterCode>(sym - XKB_KEY_a + 1);
-    }
-    if (sym >= XKB_KEY_A && sym <= XKB_KEY_Z) {
-        return static_cast<LetterCode>(sym - XKB_KEY_A + 1);
-    }
-    return 0;
+// The code of a letter's keysym, small or capital; 0 for any other. The keysyms of these
+// letters are their characters' codes.
+LetterCode CodeOfKeysym(xkb_keysym_t sym) {
+    const bool small = sym >= XKB_KEY_a && sym <= XKB_KEY_z;
+    return CodeOf(static_cast<int>(small ? sym - XKB_KEY_a + XKB_KEY_A : sym));
 }
 
 // The letter the key gives in the layout with no modifier held, or 0.
@@ -35,7 +32,7 @@ LetterCode BaseLetter(xkb_keymap* keymap, xkb_keycode_t key, xkb_layout_index_t 
         xkb_keymap_key_get_syms_by_level(keymap, key, layout, 0, &syms) != 1) {
         return 0;
     }
-    return LetterOf(syms[0]);
+    return CodeOfKeysym(syms[0]);
 }
 
 bool IsLatin(xkb_keymap* keymap, xkb_layout_index_t layout) {
@@ -43,7 +40,7 @@ bool IsLatin(xkb_keymap* keymap, xkb_layout_index_t layout) {
     for (xkb_keycode_t key = xkb_keymap_min_keycode(keymap); key <= xkb_keymap_max_keycode(keymap);
          ++key) {
         if (const LetterCode code = BaseLetter(keymap, key, layout)) {
-            found.set(code - 1);
+            found.set(LetterIndex(code));
         }
     }
     return found.all();

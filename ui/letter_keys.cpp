@@ -46,7 +46,7 @@ int CLetterKeys::GameKeyCode(const QKeyEvent& key) {
         return code;
     }
     const LetterCode letter = Letters().Of(key.nativeScanCode());
-    return letter ? KeyCodeOf(letter) : code;
+    return letter ? LetterOf(letter) : code;
 }
 
 const LatinLetters& CLetterKeys::Letters() {

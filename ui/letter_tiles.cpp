@@ -22,15 +22,16 @@ void LetterTiles::Create(QWidget* parent, DialogItems& items) {
         m_tiles[lane] = tile;
         items.Add(IDC_TILE0 + lane, tile);
     }
-    for (int i = 0; i < LETTER_COUNT; ++i) {
-        m_images[i] = LoadResourcePixmap(IDB_LETTER_A + i, parent->devicePixelRatioF());
+    for (LetterCode code = 1; code <= LETTER_COUNT; ++code) {
+        m_images[LetterIndex(code)] =
+            LoadResourcePixmap(IDB_LETTER_A + LetterIndex(code), parent->devicePixelRatioF());
     }
 }
 
 void LetterTiles::SetImage(int lane, LetterCode code) {
     QLabel* tile = m_tiles.at(lane);
-    tile->setPixmap(m_images.at(code - 1));
-    tile->setAccessibleName(QString(QChar('A' + code - 1)));
+    tile->setPixmap(m_images.at(LetterIndex(code)));
+    tile->setAccessibleName(QString(QChar(LetterOf(code))));
 }
 
 TileRect LetterTiles::Rect(int lane) const {

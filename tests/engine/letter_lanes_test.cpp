@@ -1,23 +1,12 @@
 #include "engine/letter_lanes.h"
 #include "engine/practice_run.h"
 #include "tests/engine/fake_screen.h"
+#include "tests/engine/letters_text.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-std::string AsText(const Letters& letters) {
-    std::string text;
-    for (LetterCode code : letters) {
-        text += static_cast<char>('@' + code);
-    }
-    return text;
-}
-
-LetterCode Code(char letter) {
-    return letter - '@';
-}
 
 TEST(LetterRandom, FollowsTheClassicRunTimeSequence) {
     LetterRandom random;
@@ -43,7 +32,7 @@ TEST(LetterLanes, OpeningLettersComeFromTheTimeOfDay) {
         screen.time = c.time;
         PracticeRun run(screen);
         run.RandomizeLetters();
-        EXPECT_EQ(AsText(run.CurrentLetters()), c.letters)
+        EXPECT_EQ(LettersText(run.CurrentLetters()), c.letters)
             << c.time.hour << ":" << c.time.minute << ":" << c.time.second;
     }
 }
@@ -64,12 +53,12 @@ TEST(LetterLanes, RedrawsDependOnlyOnLaneAndReplacedLetter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.kind == Miss ? "miss" : "hit") << " lane " << c.lane
                                         << " replacing " << c.replaced);
-        const int seed =
-            c.kind == Miss ? MissSeed(c.lane, Code(c.replaced)) : HitSeed(c.lane, Code(c.replaced));
+        const int seed = c.kind == Miss ? MissSeed(c.lane, CodeOf(c.replaced))
+                                        : HitSeed(c.lane, CodeOf(c.replaced));
         EXPECT_EQ(seed, c.seed);
         LetterRandom random;
         random.Next(); // whatever came before must not matter
-        EXPECT_EQ(DrawLetter(random, static_cast<std::uint32_t>(seed)), Code(c.next));
+        EXPECT_EQ(DrawLetter(random, static_cast<std::uint32_t>(seed)), CodeOf(c.next));
     }
 }
 

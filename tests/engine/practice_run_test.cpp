@@ -1,6 +1,7 @@
 #include "engine/practice_run.h"
 #include "engine/stats_text.h"
 #include "tests/engine/fake_screen.h"
+#include "tests/engine/letters_text.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -39,13 +40,7 @@ protected:
             run.OnKeyDown(key);
         }
     }
-    std::string Letters() const {
-        std::string text;
-        for (LetterCode code : run.CurrentLetters()) {
-            text += static_cast<char>('@' + code);
-        }
-        return text;
-    }
+    std::string Letters() const { return LettersText(run.CurrentLetters()); }
     void ExpectTilesAgreeWithLetters() const {
         for (int lane = 0; lane < LANE_COUNT; ++lane) {
             EXPECT_EQ(screen.tiles[lane].image, run.CurrentLetters()[lane]) << "lane " << lane;

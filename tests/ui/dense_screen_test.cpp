@@ -47,7 +47,7 @@ private slots:
         for (int lane = 0; lane < LANE_COUNT; ++lane) {
             const QRect tile = dlg.Item(IDC_TILE0 + lane)->geometry();
             QCOMPARE(tile.size(), QSize(24, 24)); // the ordinary tile's place
-            const char letter = char('a' + dlg.Run().CurrentLetters()[lane] - 1);
+            const QChar letter = QChar(LetterOf(dlg.Run().CurrentLetters()[lane])).toLower();
             const QImage dense = Decoded(QStringLiteral("letter_%1@2x.bmp").arg(letter));
             QCOMPARE(dense.size(), QSize(48, 48));
             QCOMPARE(client.copy(QRect(tile.topLeft() * 2, tile.size() * 2)), dense);

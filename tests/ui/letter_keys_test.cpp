@@ -60,13 +60,13 @@ private slots:
         QFETCH(char, letter);
         const Keymap keymap = Layout(layouts.toUtf8().constData());
         QVERIFY(keymap);
-        QCOMPARE(LatinLetters(keymap.get()).Of(key), letter ? letter - 'A' + 1 : 0);
+        QCOMPARE(LatinLetters(keymap.get()).Of(key), CodeOf(letter));
     }
 
     // Without a keymap of the display's own, the keys give their US layout letters.
     void withoutKeymapTheUsLayoutStandsIn() {
         const LatinLetters letters(nullptr);
-        QCOMPARE(letters.Of(KEY_M), 'M' - 'A' + 1);
+        QCOMPARE(letters.Of(KEY_M), CodeOf('M'));
         QCOMPARE(letters.Of(KEY_SEMICOLON), 0);
         QCOMPARE(letters.Of(100000), 0);
     }

@@ -108,7 +108,7 @@ Qt::Key AbsentLetter(const CPracticeDlg& dlg) {
     const Letters& letters = dlg.Run().CurrentLetters();
     for (LetterCode code = 1; code <= LETTER_COUNT; ++code) {
         if (std::find(letters.begin(), letters.end(), code) == letters.end()) {
-            return static_cast<Qt::Key>(Qt::Key_A + code - 1);
+            return static_cast<Qt::Key>(LetterOf(code));
         }
     }
     return Qt::Key_unknown;
@@ -299,7 +299,7 @@ void PracticeDlgTest::keysCountOnceAndStillReachTheFocusedField() {
 
     // The letter of lane 0 hits, also typed in lower case and as an auto-repeat.
     const auto laneKey = [&] {
-        return static_cast<Qt::Key>(Qt::Key_A + dlg->Run().CurrentLetters()[0] - 1);
+        return static_cast<Qt::Key>(LetterOf(dlg->Run().CurrentLetters()[0]));
     };
     Key(*dlg, laneKey());
     QKeyEvent repeat(QEvent::KeyPress, laneKey(), Qt::NoModifier, QString(), true);
