@@ -8,13 +8,21 @@
 #define IDD_PRACTICE 102
 #define IDR_MAINFRAME 128
 
-// Bitmaps. Letter code c (1 = A .. 26 = Z) has the image IDB_LETTER_A + c - 1.
+// Bitmaps; the letters' images run from A to Z.
 #define IDB_BACKGROUND 130
 #define IDB_LETTER_A 132
 #define IDB_LETTER_Z 157
 #define IDB_START 159
 #define IDB_STOP 160
 #define IDB_EXIT 161
+
+#ifndef RC_INVOKED
+// The image of the capital letter 'A'..'Z'; C++ only, a resource compiler skips it.
+constexpr int LetterBitmapId(char letter) {
+    return IDB_LETTER_A + (letter - 'A');
+}
+static_assert(LetterBitmapId('Z') == IDB_LETTER_Z);
+#endif
 
 // System-menu command of the About entry; the low four bits stay free.
 #define IDM_ABOUTBOX 0x0010

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
-// IDB_BACKGROUND, IDB_LETTER_A + code - 1, IDB_START, IDB_STOP, IDB_EXIT; a null image otherwise.
+// IDB_BACKGROUND, LetterBitmapId('A'..'Z'), IDB_START, IDB_STOP, IDB_EXIT; a null image otherwise.
 QImage LoadResourceBitmap(int id);
 
 // The same bitmap for a screen with devicePixelRatio device pixels per pixel, covering the

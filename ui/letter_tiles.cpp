@@ -24,7 +24,7 @@ void LetterTiles::Create(QWidget* parent, DialogItems& items) {
     }
     for (LetterCode code = 1; code <= LETTER_COUNT; ++code) {
         m_images[LetterIndex(code)] =
-            LoadResourcePixmap(IDB_LETTER_A + LetterIndex(code), parent->devicePixelRatioF());
+            LoadResourcePixmap(LetterBitmapId(LetterOf(code)), parent->devicePixelRatioF());
     }
 }
 

@@ -277,9 +277,9 @@ HWND CPracticeDlg::Field(int id) const {
 }
 
 void CPracticeDlg::SetTileImage(int lane, LetterCode code) {
-    HBITMAP& image = m_letterImages.at(code - 1);
+    HBITMAP& image = m_letterImages.at(LetterIndex(code));
     if (!image) {
-        image = LoadImageBitmap(IDB_LETTER_A + code - 1);
+        image = LoadImageBitmap(LetterBitmapId(LetterOf(code)));
     }
     SendMessageW(m_tiles.at(lane), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image));
 }

@@ -17,8 +17,8 @@ TEST(ResourceLookup, BitmapsByIdHaveTheirSizesAndNoTransparency) {
                             {IDB_START, {76, 23}},
                             {IDB_STOP, {76, 23}},
                             {IDB_EXIT, {76, 23}}};
-    for (int code = 1; code <= 26; ++code)
-        cases.push_back({IDB_LETTER_A + code - 1, {24, 24}});
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        cases.push_back({LetterBitmapId(letter), {24, 24}});
     for (const Case& c : cases) {
         const QImage image = LoadResourceBitmap(c.id);
         EXPECT_EQ(image.size(), c.size) << c.id;
@@ -27,7 +27,7 @@ TEST(ResourceLookup, BitmapsByIdHaveTheirSizesAndNoTransparency) {
     // The fourth byte 0 must not turn the panel transparent.
     EXPECT_EQ(LoadResourceBitmap(IDB_BACKGROUND).pixel(300, 200), qRgb(245, 250, 244));
     EXPECT_NE(LoadResourceBitmap(IDB_START), LoadResourceBitmap(IDB_STOP));
-    EXPECT_NE(LoadResourceBitmap(IDB_LETTER_A), LoadResourceBitmap(IDB_LETTER_A + 1));
+    EXPECT_NE(LoadResourceBitmap(LetterBitmapId('A')), LoadResourceBitmap(LetterBitmapId('B')));
 }
 
 // A dense screen gets the image drawn at twice the size, pixel for pixel at a ratio of 2 and
@@ -40,7 +40,7 @@ TEST(ResourceLookup, PixmapsForEachDensityCoverTheOrdinaryPixels) {
     } cases[] = {{1, {24, 24}}, {1.25, {30, 30}}, {1.5, {36, 36}}, {2, {48, 48}}, {3, {72, 72}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ratio);
-        const QPixmap pixmap = LoadResourcePixmap(IDB_LETTER_A + 12, c.ratio);
+        const QPixmap pixmap = LoadResourcePixmap(LetterBitmapId('M'), c.ratio);
         EXPECT_EQ(pixmap.size(), c.pixels);
         EXPECT_EQ(pixmap.devicePixelRatio(), c.ratio);
         EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(24, 24));
@@ -48,10 +48,10 @@ TEST(ResourceLookup, PixmapsForEachDensityCoverTheOrdinaryPixels) {
         EXPECT_EQ(pixmap.toImage().pixel(0, 0), qRgb(245, 250, 244));
     }
     EXPECT_EQ(
-        LoadResourcePixmap(IDB_LETTER_A + 12, 1).toImage().convertToFormat(QImage::Format_RGB32),
-        LoadResourceBitmap(IDB_LETTER_A + 12).convertToFormat(QImage::Format_RGB32));
+        LoadResourcePixmap(LetterBitmapId('M'), 1).toImage().convertToFormat(QImage::Format_RGB32),
+        LoadResourceBitmap(LetterBitmapId('M')).convertToFormat(QImage::Format_RGB32));
     QImage atTwo =
-        LoadResourcePixmap(IDB_LETTER_A + 12, 2).toImage().convertToFormat(QImage::Format_RGB32);
+        LoadResourcePixmap(LetterBitmapId('M'), 2).toImage().convertToFormat(QImage::Format_RGB32);
     atTwo.setDevicePixelRatio(1);
     QImage drawn = dense;
     drawn.setDevicePixelRatio(1);
