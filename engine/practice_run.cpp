@@ -15,8 +15,8 @@ constexpr bool IsBlank(char c) {
 } // namespace
 
 std::int32_t TextToInt(std::string_view text) {
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t HIGHEST = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t LOWEST = std::numeric_limits<std::int32_t>::min();
 
     std::size_t pos = 0;
     while (pos < text.size() && IsBlank(text[pos])) {
@@ -30,12 +30,12 @@ std::int32_t TextToInt(std::string_view text) {
     // Accumulate the magnitude in 64 bits and stop growing it once it is past the limit.
     std::int64_t magnitude = 0;
     for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        if (magnitude <= kMax) {
+        if (magnitude <= HIGHEST) {
             magnitude = magnitude * 10 + (text[pos] - '0');
         }
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
-    return static_cast<std::int32_t>(std::clamp(value, kMin, kMax));
+    return static_cast<std::int32_t>(std::clamp(value, LOWEST, HIGHEST));
 }
 
 void PracticeRun::OnStart() {

@@ -80,15 +80,17 @@ TEST(AccuracyPercent, EachStepRoundedToDoubleInAnyFloatingPointMode) {
 }
 
 TEST(SpeedPerMinute, TruncatesAndNeverOverflows) {
-    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t HIGHEST = std::numeric_limits<std::int32_t>::max();
     const struct {
         std::int32_t typed;
         std::int32_t seconds;
         std::int32_t speed;
     } cases[] = {
-        {7, 8, 52},      {150, 180, 50},
-        {5, 0, 0},       {40000000, 60, 40000000}, // typed x 60 is beyond 32 bits
-        {kMax, 1, kMax},
+        {7, 8, 52},
+        {150, 180, 50},
+        {5, 0, 0},
+        {40000000, 60, 40000000}, // typed x 60 is beyond 32 bits
+        {HIGHEST, 1, HIGHEST},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SpeedPerMinute(c.typed, c.seconds), c.speed) << c.typed << " in " << c.seconds;
