@@ -1,5 +1,5 @@
 // Draws every image of the program and writes them into the resource folder.
-//   tapvale-artgen <res-folder> [--preview <composite.png>]
+//   tapvale_artgen <res-folder> [--preview <composite.png>]
 #include "engine/letter_lanes.h"
 #include "tools/artgen/app_icon.h"
 #include "tools/artgen/art_style.h"
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--preview"))) {
-        std::fprintf(stderr, "usage: tapvale-artgen <res-folder> [--preview <composite.png>]\n");
+        std::fprintf(stderr, "usage: tapvale_artgen <res-folder> [--preview <composite.png>]\n");
         return 2;
     }
     const QDir out(args[1]);
