@@ -25,26 +25,38 @@ struct PracticeState {
 // first other character; no digits give 0; saturates at the 32-bit limits.
 std::int32_t TextToInt(std::string_view text);
 
+// The game behind the window. The window makes the calls below, all on its one thread, and
+// the run answers through the PracticeScreen it was given.
 class PracticeRun {
 public:
     explicit PracticeRun(PracticeScreen& screen) : m_screen(screen) {}
 
-    void OnStart();
-    void OnTimer(int timerId);
-    void OnFallTick();
-    void OnClockTick();
-    void FinishPractice();
-    void OnKeyDown(int keyCode);
-    void OnStop();
+    // Once when the window opens: idle texts and default settings, no run.
     void ResetDisplay();
+    // The Start button: a new run from scratch, also during a run.
+    void OnStart();
+    // The stop button: timers off, tiles hidden, then ResetDisplay.
+    void OnStop();
+    // Each tick of a timer the run armed through SetTimer; other ids do nothing.
+    void OnTimer(int timerId);
+    // Each key press that counts: every key-down the window sees, auto-repeats too, but not
+    // the keys the system keeps (Alt and what is held with it, F10); nothing outside a run.
+    // A letter key's code is its capital letter, 'A'..'Z' (65..90), whatever Shift or Caps
+    // Lock say; any other code is a key that hits no lane.
+    void OnKeyDown(int keyCode);
 
-    void RandomizeLetters();
-    void ShowLetter(int lane);
-
+    // The window reads running to know whether keys count.
     const PracticeState& State() const { return m_state; }
+    // What each lane shows, for the tests.
     const Letters& CurrentLetters() const { return m_letters; }
 
 private:
+    void OnFallTick();
+    void OnClockTick();
+    void FinishPractice();
+    void RandomizeLetters();
+    void ShowLetter(int lane);
+
     PracticeScreen& m_screen;
     LetterRandom m_random;
     Letters m_letters{};

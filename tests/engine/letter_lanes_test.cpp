@@ -31,7 +31,7 @@ TEST(LetterLanes, OpeningLettersComeFromTheTimeOfDay) {
         FakeScreen screen;
         screen.time = c.time;
         PracticeRun run(screen);
-        run.RandomizeLetters();
+        run.OnStart();
         EXPECT_EQ(LettersText(run.CurrentLetters()), c.letters)
             << c.time.hour << ":" << c.time.minute << ":" << c.time.second;
     }

@@ -11,8 +11,10 @@
 
 namespace {
 
-constexpr int VK_SHIFT = 0x10;
-constexpr int VK_SPACE = 0x20;
+// Codes of keys other than letters, as the window passes them on: Qt's key codes.
+constexpr int KEY_SPACE = 0x20;
+constexpr int KEY_SHIFT = 0x01000020;
+constexpr int KEY_UNKNOWN = 0x01FFFFFF; // a key Qt has no name for
 
 class PracticeRunTest : public testing::Test {
 protected:
@@ -116,7 +118,7 @@ TEST_F(PracticeRunTest, OneKeyHitsEveryLaneShowingItsLetter) {
 TEST_F(PracticeRunTest, KeysThatHitNoLaneCountAsErrors) {
     Start("3", "500", SEED_0); // MXWTPTTTYK: no A
     FallTicks(2);
-    const int keys[] = {'A', '5', VK_SHIFT, VK_SPACE, 'a', 0xFFFF};
+    const int keys[] = {'A', '5', KEY_SHIFT, KEY_SPACE, 'a', KEY_UNKNOWN};
     for (int key : keys) {
         run.OnKeyDown(key);
     }
