@@ -1,6 +1,7 @@
 // The window menu with its About entry, OnSysCommand, the About box and the move mode.
 #include "engine/letter_lanes.h"
 #include "res/resources.h"
+#include "tests/ui/window_driver.h"
 #include "ui/about_dlg.h"
 #include "ui/caption_bar.h"
 #include "ui/practice_dlg.h"
@@ -22,31 +23,6 @@
 #include <functional>
 
 namespace {
-
-// Calls step with the first W that comes up as the active popup or modal window, from
-// inside that window's own event loop.
-template <class W> class WhenShown {
-public:
-    explicit WhenShown(std::function<void(W&)> step) {
-        QObject::connect(&m_poll, &QTimer::timeout, [this, step] {
-            QWidget* top = QApplication::activePopupWidget();
-            if (!top) {
-                top = QApplication::activeModalWidget();
-            }
-            if (W* shown = qobject_cast<W*>(top)) {
-                m_poll.stop();
-                m_shown = true;
-                step(*shown);
-            }
-        });
-        m_poll.start(5);
-    }
-    bool Shown() const { return m_shown; }
-
-private:
-    QTimer m_poll;
-    bool m_shown = false;
-};
 
 struct Entry {
     bool separator;
@@ -76,17 +52,6 @@ void CompareEntries(const QList<Entry>& actual, const QList<Entry>& expected) {
         QCOMPARE(actual[i].text, expected[i].text);
         QCOMPARE(actual[i].command, expected[i].command);
     }
-}
-
-bool ShowActive(QWidget& window) {
-    window.show();
-    return QTest::qWaitForWindowActive(&window);
-}
-
-void StartRun(CPracticeDlg& dlg, const char* intervalMs) {
-    static_cast<QLineEdit*>(dlg.Item(IDC_INTERVAL))->setText(intervalMs);
-    static_cast<QAbstractButton*>(dlg.Item(IDC_START))->click();
-    QVERIFY(dlg.Run().State().running);
 }
 
 } // namespace
@@ -121,9 +86,8 @@ private slots:
 
     void menuOpens() {
         QFETCH(int, way);
-        CPracticeDlg dlg;
-        QVERIFY(ShowActive(dlg));
-        auto* caption = dlg.findChild<CCaptionBar*>();
+        auto dlg = OpenWindow();
+        auto* caption = dlg->findChild<CCaptionBar*>();
         QPoint shownAt;
         WhenShown<QMenu> menu([&](QMenu& shown) {
             shownAt = shown.pos();
@@ -138,31 +102,29 @@ private slots:
             QTest::mouseClick(caption, Qt::RightButton, {}, caption->rect().center());
             expectedAt = caption->mapToGlobal(caption->rect().center());
         } else {
-            QTest::keyClick(dlg.windowHandle(), Qt::Key_Space, Qt::AltModifier);
+            QTest::keyClick(dlg->windowHandle(), Qt::Key_Space, Qt::AltModifier);
         }
         QTRY_VERIFY(menu.Shown());
         QCOMPARE(shownAt, expectedAt);
     }
 
     void altF4ClosesTheWindow() {
-        CPracticeDlg dlg;
-        QVERIFY(ShowActive(dlg));
-        QTest::keyClick(dlg.windowHandle(), Qt::Key_F4, Qt::AltModifier);
-        QVERIFY(!dlg.isVisible());
-        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        auto dlg = OpenWindow();
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(dlg->result(), int(QDialog::Rejected));
     }
 
     // During a run: Alt+Space opens the menu, A opens the About box; neither key counts.
     void keyAInMenuOpensAboutBox() {
-        CPracticeDlg dlg;
-        QVERIFY(ShowActive(dlg));
-        StartRun(dlg, "500");
+        auto dlg = OpenWindow();
+        StartRun(*dlg, "500");
         WhenShown<QMenu> menu([](QMenu& shown) { QTest::keyClick(&shown, Qt::Key_A); });
         WhenShown<CAboutDlg> box([](CAboutDlg& shown) { shown.accept(); });
-        QTest::keyClick(dlg.windowHandle(), Qt::Key_Space, Qt::AltModifier);
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_Space, Qt::AltModifier);
         QTRY_VERIFY(box.Shown());
         QVERIFY(menu.Shown());
-        QCOMPARE(dlg.Run().State().typed, 0);
+        QCOMPARE(dlg->Run().State().typed, 0);
     }
 
     void sysCommandMasksLowBits_data() {
@@ -200,10 +162,9 @@ private slots:
 
     // Fall and clock ticks go on behind the box, and keys typed into it are not counted.
     void runGoesOnBehindAboutBox() {
-        CPracticeDlg dlg;
-        QVERIFY(ShowActive(dlg));
-        StartRun(dlg, "20");
-        const PracticeState& state = dlg.Run().State();
+        auto dlg = OpenWindow();
+        StartRun(*dlg, "20");
+        const PracticeState& state = dlg->Run().State();
         bool ticked = false;
         WhenShown<CAboutDlg> box([&](CAboutDlg& shown) {
             for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
@@ -212,7 +173,7 @@ private slots:
             ticked = QTest::qWaitFor([&] { return state.missed > 0 && state.elapsedSeconds > 0; });
             shown.accept();
         });
-        dlg.OnSysCommand(IDM_ABOUTBOX);
+        dlg->OnSysCommand(IDM_ABOUTBOX);
         QVERIFY(box.Shown());
         QVERIFY2(ticked, "fall and clock ticks stopped behind the box");
         QVERIFY(state.running);

@@ -1,4 +1,5 @@
 #include "engine/stats_text.h"
+#include "tests/ui/window_driver.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog_template.h"
 #include "ui/practice_dlg.h"
@@ -14,11 +15,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -44,52 +43,11 @@ constexpr std::pair<int, const char*> TAB_FIELDS[] = {
     {IDC_INTERVAL, "下降间隔时间"},
 };
 
-// Closes the window menu whenever it comes up, so a test goes on past its modal run.
-class MenuCloser {
-public:
-    MenuCloser() {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget* popup = QApplication::activePopupWidget()) {
-                popup->close();
-                // The offscreen platform leaves no window active once a popup is gone.
-                popup->parentWidget()->activateWindow();
-            }
-        });
-        m_timer.start(5);
-    }
-
-private:
-    QTimer m_timer;
-};
-
-// A shown main window with the keyboard focus where the window puts it.
-std::unique_ptr<CPracticeDlg> OpenWindow() {
-    auto dlg = std::make_unique<CPracticeDlg>();
-    dlg->show();
-    if (!QTest::qWaitForWindowActive(dlg->windowHandle())) {
-        qWarning("main window not active");
-    }
-    return dlg;
-}
-
-QString Text(const CPracticeDlg& dlg, int id) {
-    return qobject_cast<QLineEdit*>(dlg.Item(id))->text();
-}
-
-void SetText(CPracticeDlg& dlg, int id, const char* text) {
-    qobject_cast<QLineEdit*>(dlg.Item(id))->setText(QString::fromUtf8(text));
-}
-
-void Click(CPracticeDlg& dlg, int id) {
-    qobject_cast<QAbstractButton*>(dlg.Item(id))->click();
-}
-
-void Key(CPracticeDlg& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(dlg.windowHandle(), key, modifiers);
-}
-
-QWidget* Tile(const CPracticeDlg& dlg, int lane) {
-    return dlg.Item(IDC_TILE0 + lane);
+// Closes the window menu, so a test that opens it goes on past its modal run.
+void CloseMenu(QMenu& menu) {
+    menu.close();
+    // The offscreen platform leaves no window active once a popup is gone.
+    menu.parentWidget()->activateWindow();
 }
 
 // The idle status texts, and with the settings their defaults too.
@@ -326,7 +284,7 @@ void PracticeDlgTest::systemKeysDoNotCount_data() {
 void PracticeDlgTest::systemKeysDoNotCount() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    const MenuCloser closer;
+    WhenShown<QMenu> closer(CloseMenu, Repeat::EACH_TIME);
     auto dlg = OpenWindow();
     SetText(*dlg, IDC_INTERVAL, "-1");
     Click(*dlg, IDC_START);
@@ -350,7 +308,7 @@ void PracticeDlgTest::keysForAnotherWindowDoNotCount() {
 // The Menu key counts once: with the context menu that the platform sends ahead of the key
 // press, whose own key press then does not count again, or alone where no menu comes first.
 void PracticeDlgTest::menuKeyCountsOnceWithItsContextMenu() {
-    const MenuCloser closer;
+    WhenShown<QMenu> closer(CloseMenu, Repeat::EACH_TIME);
     auto dlg = OpenWindow();
     SetText(*dlg, IDC_INTERVAL, "-1");
     Click(*dlg, IDC_START);
@@ -432,7 +390,7 @@ void PracticeDlgTest::everyWayOfClosingEndsTheWindow() {
 }
 
 void PracticeDlgTest::captionBarAsksForTheWindowMenu() {
-    const MenuCloser closer;
+    WhenShown<QMenu> closer(CloseMenu, Repeat::EACH_TIME);
     auto dlg = OpenWindow();
     QSignalSpy spy(dlg.get(), &CPracticeDlg::systemMenuRequested);
     auto* caption = dlg->findChild<QWidget*>("caption");
@@ -461,25 +419,19 @@ void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
         bool tilesShown = false, running = true;
     } seen;
     bool closed = false;
-    std::function<void()> closeBox = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(20, closeBox);
-            return;
-        }
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.family = QFontInfo(box->findChild<QLabel*>("qt_msgbox_label")->font()).family();
-        seen.buttons = box->buttons().size();
-        seen.okText = box->buttons().value(0)->text();
-        seen.icon = box->icon();
+    WhenShown<QMessageBox> reportBox([&](QMessageBox& box) {
+        seen.title = box.windowTitle();
+        seen.text = box.text();
+        seen.family = QFontInfo(box.findChild<QLabel*>("qt_msgbox_label")->font()).family();
+        seen.buttons = box.buttons().size();
+        seen.okText = box.buttons().value(0)->text();
+        seen.icon = box.icon();
         seen.tilesShown = Tile(*dlg, 0)->isVisible();
         seen.running = dlg->Run().State().running;
-        QCOMPARE(box->parentWidget(), dlg.get());
-        box->buttons().value(0)->click();
+        QCOMPARE(box.parentWidget(), dlg.get());
+        box.buttons().value(0)->click();
         closed = true;
-    };
-    QTimer::singleShot(0, closeBox);
+    });
     QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
 
     QCOMPARE(seen.title, QCoreApplication::applicationName());
