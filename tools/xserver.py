@@ -81,3 +81,11 @@ def wait_for(what, probe, timeout=TIMEOUT, interval=0.05):
         if time.monotonic() > deadline:
             raise AssertionError(f"timed out waiting for {what}")
         time.sleep(interval)
+
+
+def exit_status(proc, timeout=TIMEOUT):
+    """The status a process ends with within timeout seconds; a test failure if it goes on."""
+    try:
+        return proc.wait(timeout)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("the program did not end") from None

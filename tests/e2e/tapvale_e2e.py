@@ -380,10 +380,7 @@ class Tapvale:
                                                                pyatspi.ROLE_ALERT)]
 
     def exit_status(self, timeout=TIMEOUT):
-        try:
-            return self.app.wait(timeout)
-        except subprocess.TimeoutExpired:
-            raise AssertionError("the program did not end") from None
+        return xserver.exit_status(self.app, timeout)
 
 
 def faketime_library():

@@ -238,10 +238,7 @@ class WineTapvale:
         return self.app.poll() is None
 
     def exit_status(self, timeout=TIMEOUT):
-        try:
-            return self.app.wait(timeout)
-        except subprocess.TimeoutExpired:
-            raise AssertionError("the program did not end") from None
+        return xserver.exit_status(self.app, timeout)
 
 
 def main():
