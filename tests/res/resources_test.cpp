@@ -4,7 +4,10 @@
 #include "res/version_info.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,6 +31,32 @@ TEST(ResourceLookup, BitmapsByIdHaveTheirSizesAndNoTransparency) {
     EXPECT_EQ(LoadResourceBitmap(IDB_BACKGROUND).pixel(300, 200), qRgb(245, 250, 244));
     EXPECT_NE(LoadResourceBitmap(IDB_START), LoadResourceBitmap(IDB_STOP));
     EXPECT_NE(LoadResourceBitmap(LetterBitmapId('A')), LoadResourceBitmap(LetterBitmapId('B')));
+}
+
+// The program reads its bitmaps' rows itself; Qt's own reader of the same files is the check
+// of row order, colours and the opaque fourth byte, at both densities.
+TEST(ResourceLookup, BitmapsReadAsQtReadsTheirFiles) {
+    std::vector<std::pair<int, std::string>> files{{IDB_BACKGROUND, "background"},
+                                                   {IDB_START, "button_start"},
+                                                   {IDB_STOP, "button_stop"},
+                                                   {IDB_EXIT, "button_exit"}};
+    for (int code = 1; code <= 26; ++code)
+        files.push_back({IDB_LETTER_A + code - 1, std::string("letter_") + char('a' + code - 1)});
+    const auto byQt = [](const std::string& file) {
+        return QImage(QString::fromStdString(":/tapvale/" + file + ".bmp"))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    for (const auto& [id, file] : files) {
+        SCOPED_TRACE(file);
+        const QImage ordinary = byQt(file);
+        ASSERT_FALSE(ordinary.isNull());
+        EXPECT_EQ(LoadResourceBitmap(id), ordinary);
+        EXPECT_EQ(LoadResourcePixmap(id, 1).toImage().convertToFormat(QImage::Format_RGB32),
+                  ordinary);
+        QImage dense = LoadResourcePixmap(id, 2).toImage().convertToFormat(QImage::Format_RGB32);
+        dense.setDevicePixelRatio(1);
+        EXPECT_EQ(dense, byQt(file + "@2x"));
+    }
 }
 
 // A dense screen gets the image drawn at twice the size, pixel for pixel at a ratio of 2 and
