@@ -158,6 +158,7 @@ class Sway(Tapvale):
         self.env.pop("DISPLAY", None)
         app_env = dict(self.env, QT_QPA_PLATFORM="wayland", LD_PRELOAD=faketime_library(),
                        FAKETIME=tapvale_e2e.FROZEN_TIME, FAKETIME_DONT_FAKE_MONOTONIC="1",
+                       NO_FAKE_STAT="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
                        ":verify_asan_link_order=0")

@@ -248,10 +248,12 @@ class Tapvale:
             self.env.pop(key, None)
         if self.prepare:
             self.prepare(self)
-        # Timers run on the monotonic clock, which stays real. A sanitizer build accepts
-        # the preloaded library ahead of its own run time.
+        # Timers run on the monotonic clock, which stays real. File times stay real too: with
+        # faked ones the font library finds the machine's font cache out of date, scans every
+        # font again and writes a cache that every other program then scans again. A
+        # sanitizer build accepts the preloaded library ahead of its own run time.
         app_env = dict(self.env, **self.extra_env, LD_PRELOAD=faketime_library(),
-                       FAKETIME=FROZEN_TIME, FAKETIME_DONT_FAKE_MONOTONIC="1",
+                       FAKETIME=FROZEN_TIME, FAKETIME_DONT_FAKE_MONOTONIC="1", NO_FAKE_STAT="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
                        ":verify_asan_link_order=0")
