@@ -15,12 +15,28 @@ PEERS = {
 READY_S = 6.0
 
 
+# The machine's fonts and font configuration, with a font cache of the benchmark's own first in
+# line: the first start writes it, and a system cache that another process has just rewritten
+# (a program under libfaketime stamps it with its fake time, so the next program scans all
+# fonts again) costs no later start 400 ms.
+FONTS_CONF = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>{cache}</cachedir>
+  <include>/etc/fonts/fonts.conf</include>
+</fontconfig>
+"""
+
+
 def environment(display):
     """One fresh home for all programs, so no settings of the machine's user leak in; it is
     kept for the whole benchmark, so only the warm-up start is a first start."""
     home = tempfile.mkdtemp(prefix="tapvale-bench-")
     runtime = os.path.join(home, "run")
     os.mkdir(runtime, 0o700)
+    fonts_conf = os.path.join(home, "fonts.conf")
+    with open(fonts_conf, "w") as f:
+        f.write(FONTS_CONF.format(cache=os.path.join(home, "fontconfig-cache")))
     env = {
         "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
         "HOME": home,
@@ -28,6 +44,7 @@ def environment(display):
         "DISPLAY": display,
         "LANG": "C.UTF-8",
         "QT_QPA_PLATFORM": "xcb",
+        "FONTCONFIG_FILE": fonts_conf,
     }
     return env
 
