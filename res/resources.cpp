@@ -1,14 +1,15 @@
 #include "res/resources.h"
 
+#include "res/image_reader.h"
 #include "res/resource_ids.h"
 
-#include <QImageReader>
 #include <QPixmap>
 #include <QResource>
-#include <QtEndian>
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -67,44 +68,31 @@ QString DenseVariant(const char* path) {
     return dense.insert(dense.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
 }
 
-// The program's bitmaps are all uncompressed (BI_RGB), bottom-up, 24 or 32 bits a pixel and
-// without a colour table. Their rows are copied from the resource into the image, which takes
-// a fraction of the time of Qt's general reader and does not decode the file a second time
-// from a copy of it. Any other form gives a null image.
-QImage ReadBitmap(const QString& path) {
-    constexpr qsizetype FILE_HEADER = 14;
-    constexpr qsizetype INFO_HEADER = 40;
-    const QByteArray file = QResource(path).uncompressedData();
-    const auto* bytes = reinterpret_cast<const uchar*>(file.constData());
-    if (file.size() < FILE_HEADER + INFO_HEADER || bytes[0] != 'B' || bytes[1] != 'M')
-        return QImage();
-    const auto u16 = [bytes](qsizetype at) { return qFromLittleEndian<quint16>(bytes + at); };
-    const auto u32 = [bytes](qsizetype at) { return qFromLittleEndian<quint32>(bytes + at); };
-    const qsizetype pixels = u32(10);
-    const int width = qint32(u32(FILE_HEADER + 4));
-    const int height = qint32(u32(FILE_HEADER + 8));
-    const int bits = u16(FILE_HEADER + 14);
-    const qsizetype step = bits / 8;
-    const qsizetype stride = (width * step + 3) & ~qsizetype(3);
-    if (u32(FILE_HEADER) < INFO_HEADER || u16(FILE_HEADER + 12) != 1 ||
-        u32(FILE_HEADER + 16) != 0 || u32(FILE_HEADER + 32) != 0 || (bits != 24 && bits != 32) ||
-        width <= 0 || height <= 0 || pixels + stride * height > file.size())
-        return QImage();
+// Hands the whole pages of bytes, read-only pages of the executable, back to the system: they
+// are read again from the file should anyone touch them.
+void ReleasePages(QByteArrayView bytes) {
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto begin = (quintptr(bytes.data()) + page - 1) & ~(page - 1);
+    const auto end = (quintptr(bytes.data()) + quintptr(bytes.size())) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
 
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const uchar* from = bytes + pixels + stride * (height - 1 - y);
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        if (step == 4) {
-            // B, G, R and a fourth byte that is 0: the colour of a QRgb, made opaque.
-            for (int x = 0; x < width; ++x)
-                to[x] = qFromLittleEndian<quint32>(from + 4 * x) | 0xff000000u;
-        } else {
-            for (int x = 0; x < width; ++x, from += 3)
-                to[x] = qRgb(from[2], from[1], from[0]);
-        }
-    }
-    return image;
+// What read makes of the bytes of the resource at path. A resource stored as it is is read in
+// place, and its pages are released afterwards: the program keeps what it made of them and
+// not the file's bytes beside it.
+template <typename Read> auto ReadResource(const QString& path, Read read) {
+    const QResource resource(path);
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return read(resource.uncompressedData());
+    const QByteArrayView bytes(resource.data(), resource.size());
+    auto made = read(bytes);
+    ReleasePages(bytes);
+    return made;
+}
+
+QImage ReadBitmap(const QString& path) {
+    return ReadResource(path, ReadBitmapFile);
 }
 
 template <typename Value, std::size_t N>
@@ -144,10 +132,8 @@ QIcon LoadResourceIcon(int id) {
     if (!entry)
         return icon;
     for (const QString& file : {QString::fromLatin1(entry->value), DenseVariant(entry->value)}) {
-        QImageReader reader(file);
-        do {
-            icon.addPixmap(QPixmap::fromImage(reader.read()));
-        } while (reader.jumpToNextImage());
+        for (QImage& image : ReadResource(file, ReadIconFile))
+            icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
 }

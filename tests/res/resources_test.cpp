@@ -3,6 +3,7 @@
 #include "res/resources.h"
 #include "res/version_info.h"
 
+#include <QImageReader>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -96,17 +97,27 @@ TEST(ResourceLookup, UnknownIdsGiveNothing) {
     EXPECT_TRUE(LoadResourceString(IDR_MAINFRAME).isEmpty());
 }
 
+// The icon's images as Qt's own reader reads the same files, transparency included.
 TEST(ResourceLookup, IconHasBothSizesAndTheDenseOne) {
     const QIcon icon = LoadResourceIcon(IDR_MAINFRAME);
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    const auto byQt = [](const char* file, int image) {
+        QImageReader reader(QString::fromLatin1(file));
+        reader.jumpToImage(image);
+        return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto shown = [&icon](int size, qreal ratio) {
+        QImage image = icon.pixmap(QSize(size, size), ratio).toImage();
+        image.setDevicePixelRatio(1);
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    EXPECT_EQ(shown(32, 1), byQt(":/tapvale/tapvale.ico", 0));
+    EXPECT_EQ(shown(16, 1), byQt(":/tapvale/tapvale.ico", 1));
     // A dense screen gets the 32 x 32 image drawn at twice the size, not the ordinary enlarged.
-    QImage dense = QImage(":/tapvale/tapvale@2x.ico").convertToFormat(QImage::Format_ARGB32);
-    dense.setDevicePixelRatio(2);
-    EXPECT_EQ(icon.pixmap(QSize(32, 32), 2).toImage().convertToFormat(QImage::Format_ARGB32),
-              dense);
+    EXPECT_EQ(shown(32, 2), byQt(":/tapvale/tapvale@2x.ico", 0));
 }
 
 TEST(ResourceLookup, AboutEntryText) {
