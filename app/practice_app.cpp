@@ -21,6 +21,8 @@ CPracticeApp::CPracticeApp(int argc, char* argv[])
     // The style's pixmap cache would wake the idle program 30 s after start-up to flush
     // frames it hardly needs: the window's few controls are cheap to draw anew.
     QPixmapCache::setCacheLimit(0);
+    // Every window in the template face from the first, so no other face is looked up.
+    QGuiApplication::setFont(TemplateFont());
 }
 
 bool CPracticeApp::InitInstance() {
