@@ -1,7 +1,7 @@
 """Clock accuracy of a practice run, observed from outside: the run starts with the repaint
 that shows the ten tiles after the Start click; clock tick n is the repaint of the time field
 that follows it, expected at start + n s; the summary box is the window mapped at the end,
-expected at start + (minutes x 60 + 1) s.
+expected at start + (minutes x 60 + 1) s, and on screen with its first repaint.
 
 Both ends of every interval are repaints of the same window seen the same way, so the time
 from a timer firing to its repaint mostly cancels out."""
@@ -15,7 +15,8 @@ class ClockResult:
     def __init__(self):
         self.start = None
         self.ticks = []  # seconds after start
-        self.summary = None  # seconds after start
+        self.summary = None  # seconds after start: mapped
+        self.summary_painted = None  # seconds after start: its first repaint
         self.summary_window = None
 
 
@@ -47,6 +48,12 @@ def watch_run(tw, minutes, on_started=None, on_tick=None):
             result.summary = t - result.start
             result.summary_window = data
             break
+    if result.summary_window is not None:
+        box = w.geometry(result.summary_window)
+        for t, kind, data in w.events(time.monotonic() + 2):
+            if kind == "damage" and data.intersects(box):
+                result.summary_painted = t - result.start
+                break
     return result
 
 

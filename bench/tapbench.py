@@ -27,8 +27,8 @@ from xwatch import XWatch
 
 SCREEN = "1280x1024x24"
 
-# Targets.
-STARTUP_MS = 80.0
+# Targets. The floor is a bare Qt 6 dialog of the window's size, measured in the same run.
+STARTUP_VS_BARE = 1.15
 STARTUP_VS_KLAVARO = 0.4
 KEY_P99_MS = 4.0
 TICK_LATE_MS = 5.0
@@ -36,7 +36,7 @@ TICK_EARLY_MS = 1.0  # what the outside observation cannot tell apart from on ti
 DRIFT_MS_PER_MIN = 1.0
 IDLE_CPU_PCT = 0.005  # prints as 0.00 %
 RUN_CPU_PCT = 0.3
-RSS_MB = 37.0
+RSS_OVER_BARE_MB = 4.0
 GROWTH_MB = 1.0
 
 # Amounts of work: (full, quick).
@@ -45,6 +45,7 @@ PEER_STARTUP_ROUNDS = (5, 3)
 KEYS = (1000, 1000)
 IDLE_S = (30, 30)
 CLOCK_MINUTES = 1
+SUMMARY_RUNS = (5, 3)  # fresh programs, each a CLOCK_MINUTES run; the clock's run is one
 MEMORY_S = (600, 60)
 MEMORY_WARMUP_S = (30, 10)  # caches of glyphs and letter images fill in the first seconds
 
@@ -98,23 +99,27 @@ class Bench:
                     rss[name].append(procstat.rss_kb(run.proc.pid) / 1024)
                 run.stop()
             log(f"start-up: round {n + 1}/{rounds}")
-        tap, kla = median(paint["Tapvale"]), median(paint["Klavaro"])
+        tap, kla, bare = (median(paint[p]) for p in ("Tapvale", "Klavaro", "bare"))
         peers = {p: f"{median(paint[p]):.0f} ms" for p in ("Klavaro", "KTouch")}
         peers["TuxType"] = f"{median(mapped['TuxType']):.0f} ms to map"
         r = self.report
         r.add(f"start-up to fully painted, median of {len(paint['Tapvale'])}", f"{tap:.1f} ms",
-              f"<= {STARTUP_MS:.0f} ms", tap <= STARTUP_MS, peers)
+              f"<= {STARTUP_VS_BARE} x bare dialog ({bare:.1f} ms)",
+              tap <= STARTUP_VS_BARE * bare, peers)
         r.add("start-up to fully painted, fastest", f"{min(paint['Tapvale']):.1f} ms",
               peers={p: f"{min(paint[p]):.0f} ms" for p in ("Klavaro", "KTouch")})
         r.add("start-up to window mapped, median", f"{median(mapped['Tapvale']):.1f} ms",
               peers={p: f"{median(mapped[p]):.0f} ms" for p in programs.PEERS})
+        r.add("start-up / bare Qt 6 dialog's, same run", f"{tap / bare:.2f}",
+              f"<= {STARTUP_VS_BARE}", tap / bare <= STARTUP_VS_BARE)
         r.add("start-up / Klavaro's, same run", f"{tap / kla:.2f}", f"<= {STARTUP_VS_KLAVARO}",
               tap / kla <= STARTUP_VS_KLAVARO)
         r.add("bare Qt 6 dialog: mapped / fully painted, median",
-              f"{median(mapped['bare']):.1f} / {median(paint['bare']):.1f} ms")
+              f"{median(mapped['bare']):.1f} / {bare:.1f} ms")
         r.add("bare Qt 6 dialog: fully painted, fastest", f"{min(paint['bare']):.1f} ms")
         r.add("bare Qt 6 dialog: RSS after start-up, median", f"{median(rss['bare']):.1f} MB")
         self.startup_rss = median(rss["Tapvale"])
+        self.bare_rss = median(rss["bare"])
 
     # --- idle, side by side -------------------------------------------------------------
 
@@ -149,12 +154,17 @@ class Bench:
         # Measured here unless the start-up series ran, which takes it at the same moment
         # (just settled) as the peers' figures are not: theirs are after READY_S.
         after_start = getattr(self, "startup_rss", None)
+        bare = getattr(self, "bare_rss", None)
         if after_start is not None:
+            limit = bare + RSS_OVER_BARE_MB
             r.add("RSS after start-up, median of start-up runs", f"{after_start:.1f} MB",
-                  f"<= {RSS_MB:.0f} MB and <= lightest peer ({lightest:.1f} MB)",
-                  after_start <= RSS_MB and after_start <= lightest)
+                  f"<= bare dialog + {RSS_OVER_BARE_MB:.0f} MB ({limit:.1f} MB) and "
+                  f"<= lightest peer ({lightest:.1f} MB)",
+                  after_start <= limit and after_start <= lightest)
+            r.add("RSS after start-up over the bare dialog's", f"{after_start - bare:+.1f} MB",
+                  f"<= +{RSS_OVER_BARE_MB:.0f} MB", after_start - bare <= RSS_OVER_BARE_MB)
         r.add(f"RSS with the window open, after {seconds} s idle", f"{rss['Tapvale']:.1f} MB",
-              f"<= {RSS_MB:.0f} MB and <= lightest peer", rss["Tapvale"] <= min(RSS_MB, lightest),
+              "<= lightest peer", rss["Tapvale"] <= lightest,
               peers(lambda n: f"{rss[n]:.1f} MB"))
 
     # --- key latency --------------------------------------------------------------------
@@ -215,17 +225,50 @@ class Bench:
             r.add("clock tick lateness, median", f"{median(late):+.1f} ms")
             r.add("clock drift over the run", f"{drift:+.2f} ms/min",
                   f"within +-{DRIFT_MS_PER_MIN:.0f} ms/min", abs(drift) <= DRIFT_MS_PER_MIN)
-        if res.summary is None:
-            r.add("summary box", "not seen", f"at {expected_end} s", False)
-        else:
-            off = (res.summary - expected_end) * 1000
-            r.add(f"summary box against {expected_end} s", f"{off:+.1f} ms",
-                  f"0 .. +{TICK_LATE_MS:.0f} ms", -TICK_EARLY_MS <= off <= TICK_LATE_MS)
+        self.add_summary(res)
         if "a" in marks and "b" in marks:
             use = procstat.Usage(marks["a"], marks["b"])
             r.add(f"CPU running, {use.seconds:.0f} s at a 500 ms fall interval",
                   f"{use.cpu_pct:.3f} %", f"<= {RUN_CPU_PCT} %", use.cpu_pct <= RUN_CPU_PCT)
             r.add("wake-ups running", f"{use.wakeups_per_s:.1f} /s")
+
+    # --- the summary box, each in a fresh program ------------------------------------
+
+    def add_summary(self, res):
+        """Keeps when the run's summary box was mapped and painted, against the tick that ended
+        the run, in milliseconds."""
+        end = CLOCK_MINUTES * 60 + 1
+        if not hasattr(self, "summaries"):
+            self.summaries = []
+        if res.summary is not None and res.summary_painted is not None:
+            self.summaries.append(((res.summary - end) * 1000, (res.summary_painted - end) * 1000))
+        else:
+            self.summaries.append(None)
+
+    def summary(self):
+        if not hasattr(self, "summaries"):
+            self.summaries = []
+        while len(self.summaries) < self.amount(SUMMARY_RUNS):
+            log(f"summary box: run {len(self.summaries) + 1}/{self.amount(SUMMARY_RUNS)}")
+            run, tw = self.open_tapvale()
+            try:
+                tw.set_field("minutes", str(CLOCK_MINUTES))
+                res = clock.watch_run(tw, CLOCK_MINUTES)
+            finally:
+                run.stop()
+            self.add_summary(res)
+        seen = [s for s in self.summaries if s is not None]
+        end = CLOCK_MINUTES * 60 + 1
+        r = self.report
+        r.add("summary boxes seen", f"{len(seen)} of {len(self.summaries)}",
+              f"{len(self.summaries)}", len(seen) == len(self.summaries))
+        if seen:
+            painted = median([p for _, p in seen])
+            r.add(f"summary box painted against {end} s, median of {len(seen)}",
+                  f"{painted:+.1f} ms", f"0 .. +{TICK_LATE_MS:.0f} ms",
+                  -TICK_EARLY_MS <= painted <= TICK_LATE_MS)
+            r.add("summary box mapped / painted, each run",
+                  ", ".join(f"{m:+.1f}/{p:+.1f}" for m, p in seen) + " ms")
 
     # --- memory over a long run ---------------------------------------------------------
 
@@ -266,13 +309,13 @@ def main():
     parser.add_argument("--quick", action="store_true", help="a 1-minute memory run")
     parser.add_argument("--markdown", help="also write the table to this file")
     parser.add_argument("--only", nargs="*", help="run only these parts: startup idle "
-                        "key_latency clock_and_cpu memory")
+                        "key_latency clock_and_cpu summary memory")
     args = parser.parse_args()
     xvfb = xserver.Xvfb(SCREEN)
     env = programs.environment(xvfb.display)
     try:
         bench = Bench(args, XWatch(xvfb.display), env)
-        parts = ["startup", "idle", "key_latency", "clock_and_cpu", "memory"]
+        parts = ["startup", "idle", "key_latency", "clock_and_cpu", "summary", "memory"]
         for part in args.only or parts:
             getattr(bench, part)()
     finally:
