@@ -1,9 +1,7 @@
 #include "engine/practice_run.h"
 
+#include "engine/int32_clamp.h"
 #include "engine/stats_text.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -15,9 +13,6 @@ constexpr bool IsBlank(char c) {
 } // namespace
 
 std::int32_t TextToInt(std::string_view text) {
-    constexpr std::int64_t HIGHEST = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int64_t LOWEST = std::numeric_limits<std::int32_t>::min();
-
     std::size_t pos = 0;
     while (pos < text.size() && IsBlank(text[pos])) {
         ++pos;
@@ -30,12 +25,12 @@ std::int32_t TextToInt(std::string_view text) {
     // Accumulate the magnitude in 64 bits and stop growing it once it is past the limit.
     std::int64_t magnitude = 0;
     for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        if (magnitude <= HIGHEST) {
+        if (magnitude <= INT32_HIGHEST) {
             magnitude = magnitude * 10 + (text[pos] - '0');
         }
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
-    return static_cast<std::int32_t>(std::clamp(value, LOWEST, HIGHEST));
+    return ClampToInt32(value);
 }
 
 void PracticeRun::OnStart() {

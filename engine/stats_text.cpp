@@ -1,6 +1,7 @@
 #include "engine/stats_text.h"
 
-#include <algorithm>
+#include "engine/int32_clamp.h"
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -91,10 +92,7 @@ std::int32_t SpeedPerMinute(std::int32_t typed, std::int32_t seconds) {
     if (seconds == 0) {
         return 0;
     }
-    constexpr std::int64_t HIGHEST = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int64_t LOWEST = std::numeric_limits<std::int32_t>::min();
-    const std::int64_t speed = static_cast<std::int64_t>(typed) * 60 / seconds;
-    return static_cast<std::int32_t>(std::clamp(speed, LOWEST, HIGHEST));
+    return ClampToInt32(static_cast<std::int64_t>(typed) * 60 / seconds);
 }
 
 StatTexts FormatLiveStats(const PracticeState& state) {
