@@ -1,8 +1,8 @@
 #include "ui/about_dlg.h"
 
+#include "res/maker.h"
 #include "res/resources.h"
 #include "ui/dialog_template.h"
-#include "ui/maker.h"
 #include "ui/resource.h"
 #include "ui/skin_frame.h"
 #include "ui/template_font.h"

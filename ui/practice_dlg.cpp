@@ -1,12 +1,12 @@
 #include "ui/practice_dlg.h"
 
 #include "engine/stats_text.h"
+#include "res/maker.h"
 #include "res/resources.h"
 #include "ui/about_dlg.h"
 #include "ui/background_area.h"
 #include "ui/dialog_template.h"
 #include "ui/image_button.h"
-#include "ui/maker.h"
 #include "ui/practice_keys.h"
 #include "ui/report_box.h"
 #include "ui/resource.h"
