@@ -44,11 +44,7 @@ CPracticeDlg::CPracticeDlg(QWidget* parent) : QDialog(parent) {
     // The key filter sits on the window's QWindow, which Qt makes with the native window: that
     // is made now rather than at the first show, so the filter is in place before any key.
     create();
-    CPracticeKeys::Handlers keys;
-    keys.preTranslate = [this](const QKeyEvent& key) { PreTranslateMessage(key); };
-    keys.openMenu = [this] { m_frame->OpenMenu(m_frame->Caption().MenuAnchor()); };
-    keys.close = [this] { OnSysCommand(SC_CLOSE); };
-    m_keys = new CPracticeKeys(*this, std::move(keys));
+    m_keys = new CPracticeKeys(*this, [this](const QKeyEvent& key) { PreTranslateMessage(key); });
 }
 
 void CPracticeDlg::CreateFromTemplate() {
@@ -59,6 +55,7 @@ void CPracticeDlg::CreateFromTemplate() {
     m_frame = new CSkinFrame(*this, m_hIcon, caption, CaptionButtons::MinimizeAndClose, *m_sysMenu);
     connect(m_frame, &CSkinFrame::menuRequested, this, &CPracticeDlg::systemMenuRequested);
     connect(m_frame, &CSkinFrame::command, this, &CPracticeDlg::OnSysCommand);
+    m_frame->AddWindowKeys();
     m_client = new CBackgroundArea(this);
     m_client->setFont(TemplateFont());
     const QSize clientSize = DluToPixels(PRACTICE_TEMPLATE.rect).size();

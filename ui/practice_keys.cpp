@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QWindow>
 #include <utility>
 
@@ -37,15 +36,10 @@ bool IsSystemKey(const QKeyEvent& key) {
 
 } // namespace
 
-CPracticeKeys::CPracticeKeys(QDialog& window, Handlers handlers)
-    : QObject(&window), m_window(window), m_preTranslate(std::move(handlers.preTranslate)) {
+CPracticeKeys::CPracticeKeys(QDialog& window, std::function<void(const QKeyEvent&)> preTranslate)
+    : QObject(&window), m_window(window), m_preTranslate(std::move(preTranslate)) {
     // The QWindow gets each key press before Qt hands it to the focused control.
     window.windowHandle()->installEventFilter(this);
-
-    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), &window);
-    connect(menuKey, &QShortcut::activated, this, std::move(handlers.openMenu));
-    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), &window);
-    connect(closeKey, &QShortcut::activated, this, std::move(handlers.close));
 }
 
 bool CPracticeKeys::CountsInRun(const QKeyEvent& key) const {

@@ -6,9 +6,8 @@
 // - which of those key presses count in a run, and as which key code: a letter key of a
 //   non-Latin layout counts as the Latin letter of the same physical key (CLetterKeys);
 // - the dialog keys, with or without Shift and Ctrl: Enter presses the focused button, and
-//   Enter that no control takes, as from an edit field, closes the window; Esc closes it too;
-// - the shortcuts Alt+Space (the window menu) and Alt+F4 (close), for where no window
-//   manager binds them.
+//   Enter that no control takes, as from an edit field, closes the window; Esc closes it too.
+// Alt+Space and Alt+F4 are the skin frame's (CSkinFrame::AddWindowKeys).
 #pragma once
 
 #include "ui/letter_keys.h"
@@ -21,15 +20,9 @@ class QKeyEvent;
 
 class CPracticeKeys : public QObject {
 public:
-    struct Handlers {
-        std::function<void(const QKeyEvent&)> preTranslate;
-        std::function<void()> openMenu;
-        std::function<void()> close;
-    };
-
     // The window must already have its native window, and with it its QWindow
     // (QWidget::create), where the filter sits.
-    CPracticeKeys(QDialog& window, Handlers handlers);
+    CPracticeKeys(QDialog& window, std::function<void(const QKeyEvent&)> preTranslate);
 
     // False for the keys the system keeps for itself (Alt and anything held with it, F10)
     // and for keys meant for an open menu or another modal box.

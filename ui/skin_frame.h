@@ -23,8 +23,8 @@ public:
                QMenu& menu);
 
     CCaptionBar& Caption() const { return *m_caption; }
-    // Alt+Space for the window menu and Alt+F4 for close, for a window that has no keys of
-    // its own for them.
+    // Alt+Space for the window menu and Alt+F4 for close, for where no window manager binds
+    // them.
     void AddWindowKeys();
     // The window's size for a client area of this size.
     static QSize WindowSize(const QSize& client);
