@@ -1,22 +1,14 @@
 #include "ui/latin_letters.h"
 
 #include "engine/letter_lanes.h"
+#include "ui/xkb_handles.h"
 
 #include <bitset>
-#include <memory>
-#include <xkbcommon/xkbcommon.h>
 
 namespace {
 
 // The keyboard that Windows' key codes of letter keys follow under a non-Latin layout.
 constexpr xkb_rule_names US_LAYOUT = {"evdev", "pc105", "us", "", ""};
-
-struct KeymapUnref {
-    void operator()(xkb_keymap* keymap) const { xkb_keymap_unref(keymap); }
-};
-struct ContextUnref {
-    void operator()(xkb_context* context) const { xkb_context_unref(context); }
-};
 
 // The code of a letter's keysym, small or capital; 0 for any other. The keysyms of these
 // letters are their characters' codes.
@@ -56,12 +48,11 @@ LatinLetters::LatinLetters(xkb_keymap* keymap) {
             return;
         }
     }
-    const std::unique_ptr<xkb_context, ContextUnref> context(
-        xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+    const XkbContext context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
     if (!context) {
         return;
     }
-    const std::unique_ptr<xkb_keymap, KeymapUnref> us(
+    const XkbKeymap us(
         xkb_keymap_new_from_names(context.get(), &US_LAYOUT, XKB_KEYMAP_COMPILE_NO_FLAGS));
     if (us) {
         Take(us.get(), 0);

@@ -1,26 +1,18 @@
 #include "ui/letter_keys.h"
 
 #include "engine/letter_lanes.h"
+#include "ui/xkb_handles.h"
 
 #include <QChar>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <memory>
 #include <xkbcommon/xkbcommon-x11.h>
-#include <xkbcommon/xkbcommon.h>
 
 namespace {
 
 // Kinds of XKB event after which the keymap is another (XKB protocol; xcb/xkb.h is no C++).
 constexpr uint8_t XKB_NEW_KEYBOARD_NOTIFY = 0;
 constexpr uint8_t XKB_MAP_NOTIFY = 1;
-
-struct KeymapUnref {
-    void operator()(xkb_keymap* keymap) const { xkb_keymap_unref(keymap); }
-};
-struct ContextUnref {
-    void operator()(xkb_context* context) const { xkb_context_unref(context); }
-};
 
 bool IsLatinLetterKey(int key) {
     return key >= Qt::Key_A && key <= Qt::Key_Z;
@@ -53,15 +45,14 @@ const LatinLetters& CLetterKeys::Letters() {
     if (m_letters) {
         return *m_letters;
     }
-    std::unique_ptr<xkb_keymap, KeymapUnref> keymap;
+    XkbKeymap keymap;
     uint8_t eventBase = 0;
     if (m_x && xkb_x11_setup_xkb_extension(
                    m_x, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
                    XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &eventBase, nullptr)) {
         m_xkbEventBase = eventBase;
-        const std::unique_ptr<xkb_context, ContextUnref> context(
-            xkb_context_new(static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES |
-                                                           XKB_CONTEXT_NO_ENVIRONMENT_NAMES)));
+        const XkbContext context(xkb_context_new(static_cast<xkb_context_flags>(
+            XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES)));
         const int32_t device = xkb_x11_get_core_keyboard_device_id(m_x);
         if (context && device >= 0) {
             keymap.reset(xkb_x11_keymap_new_from_device(context.get(), m_x, device,

@@ -1,10 +1,9 @@
 #include "ui/latin_letters.h"
 #include "ui/letter_keys.h"
+#include "ui/xkb_handles.h"
 
 #include <QKeyEvent>
 #include <QtTest>
-#include <memory>
-#include <xkbcommon/xkbcommon.h>
 
 namespace {
 
@@ -18,15 +17,11 @@ constexpr unsigned KEY_M = 58;
 constexpr unsigned KEY_SHIFT = 50;
 constexpr unsigned KEY_SPACE = 65;
 
-using Keymap = std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)>;
-
 // The keymap that setxkbmap -layout gives on a PC keyboard.
-Keymap Layout(const char* layouts) {
-    const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
-        xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES), xkb_context_unref);
+XkbKeymap Layout(const char* layouts) {
+    const XkbContext context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
     const xkb_rule_names names = {"evdev", "pc105", layouts, "", ""};
-    return Keymap(xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS),
-                  xkb_keymap_unref);
+    return XkbKeymap(xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS));
 }
 
 } // namespace
@@ -58,7 +53,7 @@ private slots:
         QFETCH(QString, layouts);
         QFETCH(unsigned, key);
         QFETCH(char, letter);
-        const Keymap keymap = Layout(layouts.toUtf8().constData());
+        const XkbKeymap keymap = Layout(layouts.toUtf8().constData());
         QVERIFY(keymap);
         QCOMPARE(LatinLetters(keymap.get()).Of(key), CodeOf(letter));
     }
