@@ -1,6 +1,6 @@
 #include "ui/caption_bar.h"
 
-#include "res/palette.h"
+#include "res/palette_qt.h"
 #include "ui/template_font.h"
 #include "ui/window_mover.h"
 #include "ui/window_place.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr int ICON_SIZE = 16;
 constexpr int BUTTON_SIZE = 20;
 constexpr int GLYPH_SIZE = 10;
-const QColor GLYPH_COLOR(CAPTION_BAR_INK.red, CAPTION_BAR_INK.green, CAPTION_BAR_INK.blue);
+constexpr QColor GLYPH_COLOR = ToQColor(CAPTION_BAR_INK);
 
 enum class Glyph { Minimize, Close };
 

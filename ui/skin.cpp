@@ -1,6 +1,6 @@
 #include "ui/skin.h"
 
-#include "res/palette.h"
+#include "res/palette_qt.h"
 #include "ui/template_font.h"
 
 #include <QApplication>
@@ -86,7 +86,7 @@ QMenu::separator {
 )";
 
 QString Hex(PaletteColour c) {
-    return QColor(c.red, c.green, c.blue).name();
+    return ToQColor(c).name();
 }
 
 } // namespace

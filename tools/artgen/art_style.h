@@ -1,16 +1,12 @@
 // Colours, sizes and fonts of the artwork, in one place.
 #pragma once
 
-#include "res/palette.h"
+#include "res/palette_qt.h"
 
 #include <QColor>
 #include <QRect>
 
 namespace art {
-
-constexpr QColor ToQColor(PaletteColour c) {
-    return QColor(c.red, c.green, c.blue);
-}
 
 inline constexpr char SANS_BOLD_FONT[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 inline constexpr char CAPTION_FONT[] = "/usr/share/fonts/truetype/arphic/uming.ttc";

@@ -148,7 +148,7 @@ void DrawPanel(QPainter& p) {
         p.fillRect(ring.right(), ring.top() + 1, 1, ring.height() - 2, shadow);
     }
     p.fillRect(frame, art::PANEL_FRAME_COLOUR);
-    p.fillRect(frame.adjusted(1, 1, -1, -1), art::ToQColor(PANEL_INTERIOR));
+    p.fillRect(frame.adjusted(1, 1, -1, -1), ToQColor(PANEL_INTERIOR));
 }
 
 } // namespace

@@ -18,7 +18,7 @@ QColor GradientAt(int y, int scale) {
     const int first = 2 * scale;
     const int last = (art::BUTTON_HEIGHT - 2) * scale - 1;
     const qreal t = std::clamp(qreal(y - first) / (last - first), 0.0, 1.0);
-    return Mix(art::ToQColor(BUTTON_TOP), art::ToQColor(BUTTON_BOTTOM), t);
+    return Mix(ToQColor(BUTTON_TOP), ToQColor(BUTTON_BOTTOM), t);
 }
 
 // The frame and the edge inside it are one image pixel wide each.
@@ -32,7 +32,7 @@ void DrawFace(QImage& image, int scale) {
         for (int x = 0; x < w; ++x) {
             const bool frame = ring(x, y) == 0;
             const bool inner = ring(x, y) == 1;
-            image.setPixelColor(x, y, frame ? art::ToQColor(BUTTON_FRAME) : inner ? edge : fill);
+            image.setPixelColor(x, y, frame ? ToQColor(BUTTON_FRAME) : inner ? edge : fill);
         }
     }
 }

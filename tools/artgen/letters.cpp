@@ -54,7 +54,7 @@ QImage PaintLetter(const QRawFont& font, char letter, int scale) {
                            (top - box.top() * sy) * scale);
 
     QImage image(size * scale, size * scale, QImage::Format_RGB32);
-    image.fill(art::ToQColor(PANEL_INTERIOR));
+    image.fill(ToQColor(PANEL_INTERIOR));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const Ink& ink = InkOf(letter);
