@@ -416,7 +416,7 @@ void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
         QString title, text, family, okText;
         int buttons = 0;
         QMessageBox::Icon icon = QMessageBox::Information;
-        bool tilesShown = false, running = true;
+        bool tilesShown = false, running = true, selectable = false;
     } seen;
     bool closed = false;
     WhenShown<QMessageBox> reportBox([&](QMessageBox& box) {
@@ -428,6 +428,11 @@ void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
         seen.icon = box.icon();
         seen.tilesShown = Tile(*dlg, 0)->isVisible();
         seen.running = dlg->Run().State().running;
+        // Once on screen, the report can be selected with the mouse, as in any message box.
+        const QLabel* label = box.findChild<QLabel*>("qt_msgbox_label");
+        seen.selectable = QTest::qWaitFor(
+            [label] { return label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse); },
+            2000);
         QCOMPARE(box.parentWidget(), dlg.get());
         box.buttons().value(0)->click();
         closed = true;
@@ -443,6 +448,7 @@ void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QVERIFY(seen.tilesShown);
     QVERIFY(!seen.running);
+    QVERIFY(seen.selectable);
     if (TemplateFontFound()) {
         QCOMPARE(seen.family, QString::fromUtf8(TEMPLATE_FACE));
     }
