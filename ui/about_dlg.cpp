@@ -1,6 +1,6 @@
 #include "ui/about_dlg.h"
 
-#include "res/maker.h"
+#include "res/dialog_layout.h"
 #include "res/resources.h"
 #include "ui/dialog_template.h"
 #include "ui/resource.h"
@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
-#include <array>
 
 namespace {
 
@@ -28,15 +27,11 @@ struct AboutItem {
     DluRect rect;
 };
 
-// The template IDD_ABOUTBOX, its items in creation and tab order.
-constexpr DluRect ABOUT_RECT = {0, 0, 235, 55};
-constexpr char ABOUT_CAPTION[] = "关于Molvane指法练习";
-constexpr std::array<AboutItem, 4> ABOUT_ITEMS = {{
-    {AboutItemKind::Icon, "", {11, 17, 20, 20}},
-    {AboutItemKind::Text, "Molvane指法练习软件1.0.0.0", {40, 17, 119, 8}},
-    {AboutItemKind::MakerText, "e-mail:", {42, 31, 119, 8}},
-    {AboutItemKind::DefaultButton, "确定", {178, 7, 50, 14}},
-}};
+#define ABOUT_ITEM(kind, id, text, x, y, width, height)                                            \
+    {AboutItemKind::kind, text, {x, y, width, height}},
+constexpr DluRect ABOUT_RECT = {0, 0, ABOUT_SIZE};
+constexpr AboutItem ABOUT_BOX_ITEMS[] = {ABOUT_ITEMS(ABOUT_ITEM)};
+#undef ABOUT_ITEM
 
 QLabel* MakeTextLine(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -57,7 +52,7 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner) {
     auto* client = new QWidget(this);
     client->setGeometry(contentsRect());
 
-    for (const AboutItem& item : ABOUT_ITEMS) {
+    for (const AboutItem& item : ABOUT_BOX_ITEMS) {
         const QString text = QString::fromUtf8(item.text);
         QRect rect = DluToPixels(item.rect);
         QWidget* widget = nullptr;

@@ -37,7 +37,7 @@ QWidget* CreateItem(const DialogItem& item, QWidget* parent) {
     }
     }
     widget->setGeometry(DluToPixels(item.rect));
-    if (!item.tabStop) {
+    if (!item.TabStop()) {
         widget->setFocusPolicy(Qt::NoFocus);
     }
     return widget;

@@ -1,8 +1,7 @@
 #include "ui/dialog_template.h"
 
+#include "res/dialog_layout.h"
 #include "ui/resource.h"
-
-#include <array>
 
 namespace {
 
@@ -12,23 +11,10 @@ int RoundedQuotient(int numerator, int denominator) {
     return (twice >= 0 ? twice + denominator : twice - denominator) / (2 * denominator);
 }
 
-constexpr std::array<DialogItem, 15> PRACTICE_ITEMS = {{
-    {IDC_START, ItemKind::ImageButton, "开始", {443, 253, 50, 14}, true},
-    {IDC_EXIT, ItemKind::ImageButton, "退出", {443, 307, 50, 14}, true},
-    {IDC_STOP, ItemKind::ImageButton, "取消", {443, 280, 50, 14}, true},
-    {IDC_TIME, ItemKind::Edit, "", {436, 32, 65, 12}, true},
-    {IDC_TYPED, ItemKind::Edit, "", {436, 54, 65, 12}, true},
-    {IDC_ERRORS, ItemKind::Edit, "", {436, 75, 65, 12}, true},
-    {IDC_MISSED, ItemKind::Edit, "", {436, 96, 65, 12}, true},
-    {IDC_ACCURACY, ItemKind::Edit, "", {436, 117, 65, 12}, true},
-    {IDC_SPEED, ItemKind::Edit, "", {436, 140, 65, 12}, true},
-    {IDC_STATIC, ItemKind::Label, "设置练习时间：", {436, 164, 57, 8}, false},
-    {IDC_MINUTES, ItemKind::Edit, "", {436, 183, 35, 12}, true},
-    {IDC_STATIC, ItemKind::Label, "分钟", {480, 185, 17, 8}, false},
-    {IDC_STATIC, ItemKind::Label, "下降间隔时间：", {436, 207, 57, 8}, false},
-    {IDC_INTERVAL, ItemKind::Edit, "", {436, 224, 35, 12}, true},
-    {IDC_STATIC, ItemKind::WrappingLabel, "毫秒", {480, 225, 17, 8}, false},
-}};
+#define PRACTICE_ITEM(kind, id, text, x, y, width, height)                                         \
+    {id, ItemKind::kind, text, {x, y, width, height}},
+constexpr DialogItem PRACTICE_DIALOG_ITEMS[] = {PRACTICE_ITEMS(PRACTICE_ITEM)};
+#undef PRACTICE_ITEM
 
 } // namespace
 
@@ -46,7 +32,7 @@ QRect DluToPixels(const DluRect& rect) {
 }
 
 const DialogTemplate PRACTICE_TEMPLATE = {
-    {0, 0, 513, 381},
-    "Molvane指法练习软件 E-mail:",
-    PRACTICE_ITEMS,
+    {0, 0, PRACTICE_SIZE},
+    PRACTICE_CAPTION,
+    PRACTICE_DIALOG_ITEMS,
 };

@@ -29,12 +29,14 @@ struct DialogItem {
     ItemKind kind;
     const char* text; // UTF-8
     DluRect rect;
-    bool tabStop;
+    constexpr bool TabStop() const {
+        return kind == ItemKind::ImageButton || kind == ItemKind::Edit;
+    }
 };
 
 struct DialogTemplate {
-    DluRect rect;                      // client area
-    const char* caption;               // the main window adds the maker's address
+    DluRect rect; // client area
+    const char* caption;
     std::span<const DialogItem> items; // creation and tab order
 };
 

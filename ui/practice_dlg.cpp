@@ -1,7 +1,6 @@
 #include "ui/practice_dlg.h"
 
 #include "engine/stats_text.h"
-#include "res/maker.h"
 #include "res/resources.h"
 #include "ui/about_dlg.h"
 #include "ui/background_area.h"
@@ -48,8 +47,7 @@ CPracticeDlg::CPracticeDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void CPracticeDlg::CreateFromTemplate() {
-    const QString caption =
-        QString::fromUtf8(PRACTICE_TEMPLATE.caption) + QString::fromUtf8(MAKER_EMAIL);
+    const QString caption = QString::fromUtf8(PRACTICE_TEMPLATE.caption);
 
     m_sysMenu = CreateSystemMenu(this);
     m_frame = new CSkinFrame(*this, m_hIcon, caption, CaptionButtons::MinimizeAndClose, *m_sysMenu);
