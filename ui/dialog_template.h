@@ -2,20 +2,10 @@
 // conversion of those units to pixels.
 #pragma once
 
+#include "res/dialog_units.h"
+
 #include <QRect>
 #include <span>
-
-// Dialog base units of the 9-point template face at 96 dots per inch: 6 x 12 pixels, so
-// one dialog unit is 1.5 pixels across and down.
-constexpr int DLU_BASE_X = 6;
-constexpr int DLU_BASE_Y = 12;
-
-struct DluRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 enum class ItemKind {
     ImageButton, // flat push button showing only its image; never a default button
@@ -40,9 +30,7 @@ struct DialogTemplate {
     std::span<const DialogItem> items; // creation and tab order
 };
 
-// Each value converted on its own: base units / 4 across, / 8 down, halves away from zero.
-int DluToPixelsX(int dlu);
-int DluToPixelsY(int dlu);
+// A template rectangle in pixels.
 QRect DluToPixels(const DluRect& rect);
 
 // The main window IDD_PRACTICE.
