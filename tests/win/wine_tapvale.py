@@ -90,9 +90,9 @@ class WinePrefix:
             self.close()
             raise
 
-    def run(self, args, **kwargs):
+    def run(self, args, timeout=TIMEOUT, **kwargs):
         return subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL,
-                              timeout=TIMEOUT, check=True, **kwargs)
+                              timeout=timeout, check=True, **kwargs)
 
     def close(self):
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
@@ -154,9 +154,12 @@ class Screen:
 
 
 class WineTapvale:
-    """Tapvale.exe on an X server of its own, in a fresh prefix; all stopped on leaving."""
+    """Tapvale.exe on an X server of its own, in a fresh prefix; all stopped on leaving. Another
+    command may start the game instead, or None to start it later with launch(), once the
+    prefix holds what that command needs."""
 
-    def __init__(self):
+    def __init__(self, command=(TAPVALE_EXE,)):
+        self.command = command
         self.xvfb = self.prefix = self.app = self.x = None
 
     def __enter__(self):
@@ -166,13 +169,19 @@ class WineTapvale:
             self.x = xdisplay.Display(self.display_name)
             self.root = self.x.screen().root
             self.prefix = WinePrefix(self.display_name)
-            self.app = subprocess.Popen(["wine", str(TAPVALE_EXE)], env=self.prefix.env,
-                                        stdin=subprocess.DEVNULL)
-            self.main = wait_for("the main window", lambda: self.find(up=0, class_name="#32770"))
+            if self.command:
+                self.launch(*self.command)
         except BaseException:
             self.__exit__()
             raise
         return self
+
+    def launch(self, *command):
+        """Runs command under Wine and waits for the game's main window."""
+        self.app = subprocess.Popen(["wine", *map(str, command)], env=self.prefix.env,
+                                    stdin=subprocess.DEVNULL)
+        self.main = wait_for("the main window", lambda: self.find(up=0, class_name="#32770"))
+        return self.main
 
     def __exit__(self, *exc):
         if self.app:
