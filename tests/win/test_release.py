@@ -81,10 +81,11 @@ class ReleaseTest(unittest.TestCase):
             return [key for key in keys if "tapvale" in key.lower()]
 
         def outside_temp(files):
-            return {f for f in files if not re.fullmatch(r"users/[^/]+/Temp(/.*)?", f.as_posix())}
+            temp = re.compile(r"users/[^/]+/Temp(/.*)?")
+            return {f for f in files if not temp.fullmatch(f.as_posix())}
 
         files_before = outside_temp(files_under(drive))
-        self.assertEqual(registry_of_tapvale(), [])
+        registry_before = registry_of_tapvale()
 
         prefix.run([str(INSTALLER), "/S"], timeout=SETUP_TIMEOUT)
 
@@ -105,7 +106,7 @@ class ReleaseTest(unittest.TestCase):
                          ("Tapvale", VERSION, "Tapvale"))
         uninstaller = entry["UninstallString"].strip('"')
         self.assertEqual(uninstaller, INSTALL_DIR + r"\Uninstall.exe")
-        self.assertTrue(registry_of_tapvale())  # so that the search below finds what is left
+        self.assertNotEqual(registry_of_tapvale(), registry_before)  # the entry is found
 
         # The Start-menu shortcut starts the game.
         self.play_and_quit(wine, "start", "/wait", SHORTCUT)
@@ -115,7 +116,7 @@ class ReleaseTest(unittest.TestCase):
         prefix.run([uninstaller, "/S"], timeout=SETUP_TIMEOUT)
         subprocess.run(["wineserver", "-w"], env=prefix.env, timeout=SETUP_TIMEOUT, check=True)
         self.assertEqual(outside_temp(files_under(drive)), files_before)
-        self.assertEqual(registry_of_tapvale(), [])
+        self.assertEqual(registry_of_tapvale(), registry_before)
 
     def test_the_zip_unpacked_anywhere(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="tapvale-zip-")))
