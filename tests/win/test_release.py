@@ -1,6 +1,7 @@
 """The Windows release as a player gets it, under Wine: the installer run silently in a fresh
 prefix (its files, the Start-menu shortcut that starts the game, the Add/Remove entry, and the
-uninstaller that takes all of it away again), and the zip unpacked into a fresh folder. Needs
+uninstaller that takes all of it away again), and the zip unpacked into a fresh folder; the
+build's one version in the file names, the version blocks and the Add/Remove entry. Needs
 the Windows build with its packages (tools/setup-win --test); skipped without them."""
 
 import os
@@ -38,6 +39,16 @@ def shortcut_target(lnk):
         return None
     base = offset + struct.unpack_from("<I", data, offset + 16)[0]
     return data[base:data.index(b"\0", base)].decode("ascii")
+
+
+def file_version(exe):
+    """The file version in the fixed part of a program's version block, or None."""
+    data = exe.read_bytes()
+    at = data.find(struct.pack("<I", 0xFEEF04BD))  # the fixed part's signature
+    if at < 0:
+        return None
+    high, low = struct.unpack_from("<II", data, at + 8)
+    return f"{high >> 16}.{high & 0xFFFF}.{low >> 16}.{low & 0xFFFF}"
 
 
 def check_packed_texts(test, folder):
@@ -84,6 +95,7 @@ class ReleaseTest(unittest.TestCase):
             temp = re.compile(r"users/[^/]+/Temp(/.*)?")
             return {f for f in files if not temp.fullmatch(f.as_posix())}
 
+        self.assertEqual(file_version(INSTALLER), VERSION)
         files_before = outside_temp(files_under(drive))
         registry_before = registry_of_tapvale()
 
@@ -124,6 +136,7 @@ class ReleaseTest(unittest.TestCase):
             self.assertEqual(set(archive.namelist()), PACKED)
             archive.extractall(folder)
         check_packed_texts(self, folder)
+        self.assertEqual(file_version(folder / "Tapvale.exe"), VERSION)
         wine = self.enterContext(WineTapvale(command=None))
         self.play_and_quit(wine, folder / "Tapvale.exe")
 
