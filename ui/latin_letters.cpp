@@ -3,6 +3,7 @@
 #include "engine/letter_lanes.h"
 #include "ui/xkb_handles.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace {
@@ -43,10 +44,12 @@ bool IsLatin(xkb_keymap* keymap, xkb_layout_index_t layout) {
 LatinLetters::LatinLetters(xkb_keymap* keymap) {
     const xkb_layout_index_t layouts = keymap ? xkb_keymap_num_layouts(keymap) : 0;
     for (xkb_layout_index_t layout = 0; layout < layouts; ++layout) {
-        if (IsLatin(keymap, layout)) {
-            Take(keymap, layout);
-            return;
-        }
+        m_latinLayouts.push_back(IsLatin(keymap, layout));
+    }
+    const auto latin = std::ranges::find(m_latinLayouts, true);
+    if (latin != m_latinLayouts.end()) {
+        Take(keymap, static_cast<unsigned>(latin - m_latinLayouts.begin()));
+        return;
     }
     const XkbContext context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
     if (!context) {
@@ -69,4 +72,11 @@ void LatinLetters::Take(xkb_keymap* keymap, unsigned layout) {
 
 LetterCode LatinLetters::Of(unsigned keyCode) const {
     return keyCode < m_letters.size() ? m_letters[keyCode] : 0;
+}
+
+std::optional<bool> LatinLetters::IsLatinLayout(unsigned layout) const {
+    if (layout >= m_latinLayouts.size()) {
+        return std::nullopt;
+    }
+    return m_latinLayouts[layout];
 }

@@ -14,8 +14,10 @@ namespace {
 constexpr uint8_t XKB_NEW_KEYBOARD_NOTIFY = 0;
 constexpr uint8_t XKB_MAP_NOTIFY = 1;
 
-bool IsLatinLetterKey(int key) {
-    return key >= Qt::Key_A && key <= Qt::Key_Z;
+// X puts the keyboard group, the layout a key was typed in, into bits 13 and 14 of a key
+// event's state, which Qt hands on as the native modifiers.
+unsigned LayoutOf(const QKeyEvent& key) {
+    return (key.nativeModifiers() >> 13) & 3;
 }
 
 // Qt gives a printable key the code of its capital character.
@@ -32,12 +34,12 @@ CLetterKeys::CLetterKeys() {
     }
 }
 
-int CLetterKeys::GameKeyCode(const QKeyEvent& key) {
+int CLetterKeys::GameKeyCode(const QKeyEvent& key, const LatinLetters& letters) {
     const int code = key.key();
-    if (IsLatinLetterKey(code) || !IsLetterOfAnotherScript(code)) {
+    if (letters.IsLatinLayout(LayoutOf(key)).value_or(!IsLetterOfAnotherScript(code))) {
         return code;
     }
-    const LetterCode letter = Letters().Of(key.nativeScanCode());
+    const LetterCode letter = letters.Of(key.nativeScanCode());
     return letter ? LetterOf(letter) : code;
 }
 

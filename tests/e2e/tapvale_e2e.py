@@ -211,12 +211,15 @@ class Tapvale:
     """An X server with the program on it; both are stopped by process id on leaving.
     argv0 is the name the program is started by, the executable's path unless given; env is
     added to the program's environment. prepare(app), when given, runs once the X server is
-    up and before the program starts; processes it puts into app.helpers are stopped too."""
+    up and before the program starts; processes it puts into app.helpers are stopped too.
+    frozen_time is the local time the program sees, which seeds its opening letters."""
 
     SCREEN = SCREEN
 
-    def __init__(self, executable=TAPVALE, args=(), argv0=None, env=None, prepare=None):
+    def __init__(self, executable=TAPVALE, args=(), argv0=None, env=None, prepare=None,
+                 frozen_time=FROZEN_TIME):
         self.executable, self.args = executable, list(args)
+        self.frozen_time = frozen_time
         self.argv0 = executable if argv0 is None else argv0
         self.extra_env, self.prepare = dict(env or {}), prepare
         self.helpers = []
@@ -253,7 +256,7 @@ class Tapvale:
         # font again and writes a cache that every other program then scans again. A
         # sanitizer build accepts the preloaded library ahead of its own run time.
         app_env = dict(self.env, **self.extra_env, LD_PRELOAD=faketime_library(),
-                       FAKETIME=FROZEN_TIME, FAKETIME_DONT_FAKE_MONOTONIC="1", NO_FAKE_STAT="1",
+                       FAKETIME=self.frozen_time, FAKETIME_DONT_FAKE_MONOTONIC="1", NO_FAKE_STAT="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
                        ":verify_asan_link_order=0")

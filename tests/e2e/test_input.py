@@ -8,7 +8,7 @@ from pathlib import Path
 from Xlib import X
 from Xlib.ext import xtest
 
-from tapvale_e2e import FIELDS, OPENING_LETTERS, Tapvale, hit_letter, wait_for, xserver
+from tapvale_e2e import FIELDS, Tapvale, hit_letter, wait_for, xserver
 
 FCITX5_PROFILE = """[Groups/0]
 Name=Default
@@ -67,18 +67,25 @@ INPUT_METHODS = [
 PINYIN = ["n", "i", "h", "a", "o", "space"]  # 你好 once an input method has them
 
 # X key codes of physical keys, named by what they carry in the US layout.
-KEY_CODES = {"q": 24, "w": 25, "a": 38, "z": 52, "x": 53, "m": 58, "semicolon": 47,
-             "shift": 50}
+KEY_CODES = {"q": 24, "w": 25, "y": 29, "u": 30, "o": 32, "a": 38, "d": 40, "h": 43, "j": 44,
+             "semicolon": 47, "shift": 50, "z": 52, "m": 58}
 
-# Keyboard layout, physical keys pressed together, the letter they type or None.
-LAYOUT_STEPS = [
-    ("ru", ["m"], "M"),  # Cyrillic ь; no Latin group: the same key in the US layout
-    ("ru", ["semicolon"], None),  # Cyrillic ж; the US layout has ; there
-    ("ru", ["shift", "x"], "X"),  # Cyrillic Ч, after Shift
-    ("ru,fr", ["z"], "W"),  # Cyrillic я; the first Latin group is French, with w there
-    ("fr", ["semicolon"], "M"),  # a Latin layout types its own letters
-    ("fr", ["q"], "A"),
-    ("fr", ["a"], "Q"),
+# The local time of the layout runs. Its opening letters stand on keys that type punctuation
+# or marks under the Hebrew, Greek and Thai layouts.
+LAYOUT_TIME = "2026-01-01 23:59:32"
+LAYOUT_OPENING_LETTERS = "UDHOYQHWJY"
+
+# Keyboard layout, the physical keys pressed in turn (keys held together joined by +), and the
+# letter each press types, or - for none. Each layout gets a fresh run.
+LAYOUT_RUNS = [
+    ("us", "u d h o y q w j", "UDHOYQWJ"),
+    # Cyrillic letters, with Shift or without; the US layout has no letter where ж is.
+    ("ru", "shift+u d h o y q w j semicolon", "UDHOYQWJ-"),
+    ("il", "u d h o y q w j", "UDHOYQWJ"),  # Q and W type / and '
+    ("gr", "u d h o y q w j", "UDHOYQWJ"),  # Q types ;
+    ("th", "u d h o y q w j", "UDHOYQWJ"),  # Y, U, H and J type vowel and tone marks
+    ("fr", "u d h o y q a w z j semicolon", "UDHOYAQZWJM"),  # a Latin layout's own letters
+    ("ru,fr", "u d h o y q a w z j", "UDHOYAQZWJ"),  # the letters of the first Latin group
 ]
 
 
@@ -87,6 +94,13 @@ def start_slow_run(app):
     app.set_field("interval", "60000")
     app.click_button("start")
     app.wait_field("time", "时间：0分1秒")
+
+
+def start_afresh(app):
+    """Enter on the focused 开始 starts the run afresh; waits for the new run's first second,
+    in which no key has been counted yet."""
+    app.key("Return")
+    wait_for("a fresh run", lambda: app.field("typed") == "打字数：0个")
 
 
 def click_field(app, name):
@@ -123,23 +137,27 @@ class InputMethodTest(unittest.TestCase):
 
 class LayoutTest(unittest.TestCase):
     def test_letter_keys_hit_by_their_latin_letter_under_every_layout(self):
-        with Tapvale() as app:
-            start_slow_run(app)
-            letters, typed, errors = list(OPENING_LETTERS), 0, 0
-            for layout, keys, letter in LAYOUT_STEPS:
+        with Tapvale(frozen_time=LAYOUT_TIME) as app:
+            app.set_field("interval", "100000")
+            app.click_button("start")  # and so the focus on 开始
+            for layout, presses, typed_letters in LAYOUT_RUNS:
                 subprocess.run(["setxkbmap", "-layout", layout], env=app.env, check=True)
-                press_physical(app, keys)
-                typed += len(keys)
-                errors += len(keys) - 1  # Shift hits no lane
-                if letter in letters:
-                    letters = [hit_letter(lane, c) if c == letter else c
-                               for lane, c in enumerate(letters)]
-                else:
-                    errors += 1
+                start_afresh(app)
+                letters, typed, errors = list(LAYOUT_OPENING_LETTERS), 0, 0
+                for press, letter in zip(presses.split(), typed_letters, strict=True):
+                    keys = press.split("+")
+                    press_physical(app, keys)
+                    typed += len(keys)
+                    errors += len(keys) - 1  # Shift hits no lane
+                    if letter in letters:
+                        letters = [hit_letter(lane, c) if c == letter else c
+                                   for lane, c in enumerate(letters)]
+                    else:
+                        errors += 1
                 try:
                     expect_counts(app, typed, errors)
                 except AssertionError as failure:
-                    raise AssertionError(f"{'+'.join(keys)} under {layout}: {failure}") from None
+                    raise AssertionError(f"{presses} under {layout}: {failure}") from None
 
 
 if __name__ == "__main__":
