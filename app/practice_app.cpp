@@ -5,11 +5,14 @@
 #include "ui/window_place.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QPixmapCache>
 
 namespace {
 
 char PROGRAM_NAME[] = "Tapvale";
+// Qt's own texts in the window's language, whatever the user's locale.
+constexpr char QT_TEXTS[] = "qtbase_zh_CN";
 
 } // namespace
 
@@ -23,6 +26,11 @@ CPracticeApp::CPracticeApp(int argc, char* argv[])
     QPixmapCache::setCacheLimit(0);
     // Every window in the template face from the first, so no other face is looked up.
     QGuiApplication::setFont(TemplateFont());
+    // Qt's own texts, such as the fields' menu of 剪切, 复制 and 粘贴, in Chinese like the rest.
+    if (m_qtTexts.load(QT_TEXTS, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&m_qtTexts);
+    }
+    m_qt.installEventFilter(&m_buttonSpace);
 }
 
 bool CPracticeApp::InitInstance() {
@@ -30,6 +38,11 @@ bool CPracticeApp::InitInstance() {
         qWarning("Font \"%s\" not found; the window and the summary will not line up. "
                  "Install fonts-arphic-uming.",
                  TEMPLATE_FACE);
+    }
+    if (m_qtTexts.isEmpty()) {
+        qWarning("Qt's Chinese texts (%s.qm) not found; Qt's own menus will be in English. "
+                 "Install qt6-translations-l10n.",
+                 QT_TEXTS);
     }
     CPracticeDlg dlg;
     CenterOnWorkArea(dlg);

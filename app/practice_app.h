@@ -2,8 +2,10 @@
 #pragma once
 
 #include "app/display_opening.h"
+#include "ui/button_space.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <array>
 
 class CPracticeApp {
@@ -21,4 +23,6 @@ private:
     std::array<char*, 2> m_argv;
     DisplayOpening m_opening;
     QApplication m_qt;
+    QTranslator m_qtTexts;
+    CButtonSpace m_buttonSpace;
 };

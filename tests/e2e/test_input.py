@@ -5,6 +5,8 @@ import subprocess
 import unittest
 from pathlib import Path
 
+import pyatspi
+from gi.repository import GLib
 from Xlib import X
 from Xlib.ext import xtest
 
@@ -133,6 +135,62 @@ class InputMethodTest(unittest.TestCase):
                 click_field(app, "typed")
                 app.key(*PINYIN, "m")  # M stands in lane 0; the rest hit no lane
                 expect_counts(app, 13, 12)
+
+
+class SpaceWithModifiersTest(unittest.TestCase):
+    def test_space_with_ctrl_meta_or_alt_presses_no_button(self):
+        for name, prepare, env in [("no input method", None, {}), *INPUT_METHODS]:
+            with self.subTest(name), Tapvale(env=env, prepare=prepare) as app:
+                start_slow_run(app)  # the focus stays on 开始
+                # M stands in lane 0. Ctrl, Super and Space with either are wrong keys; Alt
+                # and anything held with it count nothing.
+                app.key("m", "ctrl+space", "super+space", "alt+shift+space", "ctrl+alt+space")
+                app.key("alt+space")  # the window menu
+                wait_for("the window menu", lambda: len(app.windows()) > 1)
+                app.key("Escape")
+                wait_for("the menu to close", lambda: len(app.windows()) == 1)
+                # A run started afresh would have counted from 0 again.
+                expect_counts(app, 6, 5)
+
+
+# The texts of a field's menu, from Qt's own translations, without their shortcuts.
+FIELD_MENU = ["撤消(U)", "重做(R)", "剪切(T)", "复制(C)", "粘贴(P)", "删除", "全选"]
+
+
+def focused_menu_item(app, keys):
+    """Presses the keys, then waits for a menu item to take the focus. Qt lists no popup menu
+    among the program's windows over AT-SPI, but it does say when one of its items is focused."""
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_MENU_ITEM:
+            focused.append(event.source)
+
+    def item():
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return focused
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    try:
+        app.key(*keys)
+        return wait_for("a menu item with the focus", item)[0]
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+
+
+class QtTextsTest(unittest.TestCase):
+    def test_the_menu_key_in_a_field_during_a_run_opens_a_chinese_menu(self):
+        with Tapvale() as app:
+            start_slow_run(app)
+            # Up wraps the focus from 开始 round into the interval field; Down selects the
+            # menu's first entry.
+            item = focused_menu_item(app, ["Up", "Menu", "Down"])
+            texts = [entry.name.split("\t")[0] for entry in item.parent
+                     if entry.getRole() == pyatspi.ROLE_MENU_ITEM]
+            self.assertEqual(texts, FIELD_MENU)
+            app.key("Escape")
+            wait_for("the menu to close", lambda: len(app.windows()) == 1)
 
 
 class LayoutTest(unittest.TestCase):
