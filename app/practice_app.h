@@ -12,7 +12,8 @@ class CPracticeApp {
 public:
     // The command line is ignored: Qt sees only the program's name. The application name is
     // the executable file's name without its extension, whatever name it was started by.
-    // Without a display the program ends here, with one line on stderr and status 1.
+    // When Qt's platform cannot start (no display, no frame buffer, a platform that is not
+    // there), the program ends here, with one line on stderr and status 1.
     CPracticeApp(int argc, char* argv[]);
 
     // Runs the main window until it closes, however it closes; always false.
