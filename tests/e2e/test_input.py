@@ -157,36 +157,44 @@ class SpaceWithModifiersTest(unittest.TestCase):
 FIELD_MENU = ["撤消(U)", "重做(R)", "剪切(T)", "复制(C)", "粘贴(P)", "删除", "全选"]
 
 
-def focused_menu_item(app, keys):
-    """Presses the keys, then waits for a menu item to take the focus. Qt lists no popup menu
-    among the program's windows over AT-SPI, but it does say when one of its items is focused."""
-    focused = []
+class FocusedMenuItems:
+    """The menu items that take the focus, as AT-SPI reports them: Qt lists no popup menu among
+    the program's windows there, but it says when an item of one takes the focus. Listen from
+    before the program starts, so that it knows from the first that someone listens."""
 
-    def on_focus(event):
+    EVENT = "object:state-changed:focused"
+
+    def __init__(self):
+        self.items = []
+
+    def __enter__(self):
+        pyatspi.Registry.registerEventListener(self._on_focus, self.EVENT)
+        return self
+
+    def __exit__(self, *exc):
+        pyatspi.Registry.deregisterEventListener(self._on_focus, self.EVENT)
+
+    def _on_focus(self, event):
         if event.detail1 and event.source.getRole() == pyatspi.ROLE_MENU_ITEM:
-            focused.append(event.source)
+            self.items.append(event.source)
 
-    def item():
-        while GLib.MainContext.default().iteration(False):
-            pass
-        return focused
+    def first(self):
+        def arrived():
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return self.items
 
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    try:
-        app.key(*keys)
-        return wait_for("a menu item with the focus", item)[0]
-    finally:
-        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+        return wait_for("a menu item with the focus", arrived)[0]
 
 
 class QtTextsTest(unittest.TestCase):
     def test_the_menu_key_in_a_field_during_a_run_opens_a_chinese_menu(self):
-        with Tapvale() as app:
+        with FocusedMenuItems() as focused, Tapvale() as app:
             start_slow_run(app)
             # Up wraps the focus from 开始 round into the interval field; Down selects the
             # menu's first entry.
-            item = focused_menu_item(app, ["Up", "Menu", "Down"])
-            texts = [entry.name.split("\t")[0] for entry in item.parent
+            app.key("Up", "Menu", "Down")
+            texts = [entry.name.split("\t")[0] for entry in focused.first().parent
                      if entry.getRole() == pyatspi.ROLE_MENU_ITEM]
             self.assertEqual(texts, FIELD_MENU)
             app.key("Escape")
