@@ -3,7 +3,9 @@ benchmarks. Everything is stopped by the process id it was started with, never b
 
 import os
 import select
+import signal
 import subprocess
+import tempfile
 import time
 
 TIMEOUT = 10.0
@@ -52,16 +54,36 @@ def _read_line(fd, timeout):
     return data.decode().strip()
 
 
+# Where the programs a test starts keep their settings, caches, data and sockets, below HOME.
+XDG_FOLDERS = {"XDG_CONFIG_HOME": ".config", "XDG_CACHE_HOME": ".cache",
+               "XDG_DATA_HOME": ".local/share", "XDG_STATE_HOME": ".local/state",
+               "XDG_RUNTIME_DIR": "runtime"}
+
+
+def private_home(prefix):
+    """A fresh folder, readable by us alone, to be HOME with its XDG folders inside: returns
+    the folder and the variables that point there."""
+    home = tempfile.mkdtemp(prefix=prefix)
+    env = {"HOME": home}
+    for name, folder in XDG_FOLDERS.items():
+        env[name] = os.path.join(home, folder)
+        os.makedirs(env[name], mode=0o700)
+    return home, env
+
+
 def start(cmd, env, quiet=False, executable=None):
-    """Starts cmd with no input; quiet drops its output, otherwise it goes where ours goes.
-    An executable, when given, runs in place of cmd[0], which is then only the name it gets."""
+    """Starts cmd with no input, in a process group of its own; quiet drops its output,
+    otherwise it goes where ours goes. An executable, when given, runs in place of cmd[0],
+    which is then only the name it gets."""
     output = subprocess.DEVNULL if quiet else None
     return subprocess.Popen(cmd, executable=executable, env=env, stdin=subprocess.DEVNULL,
-                            stdout=output, stderr=output)
+                            stdout=output, stderr=output, process_group=0)
 
 
 def stop(proc, grace=5.0):
-    """Ends a process started here, if it still runs: SIGTERM, then SIGKILL after grace seconds."""
+    """Ends a process started here and what it started in its group (an input method's
+    engines, say), so that none of them writes into a folder removed next: SIGTERM, then
+    SIGKILL to whatever still runs after grace seconds."""
     if proc.poll() is None:
         proc.terminate()
         try:
@@ -69,6 +91,22 @@ def stop(proc, grace=5.0):
         except subprocess.TimeoutExpired:
             proc.kill()
             proc.wait()
+    if _signal_group(proc.pid, signal.SIGTERM):
+        deadline = time.monotonic() + grace
+        while _signal_group(proc.pid, 0):
+            if time.monotonic() > deadline:
+                _signal_group(proc.pid, signal.SIGKILL)
+                break
+            time.sleep(0.02)
+
+
+def _signal_group(group, signum):
+    """Sends the signal to the group that start() made for a process; False once it is empty."""
+    try:
+        os.killpg(group, signum)
+        return True
+    except ProcessLookupError:
+        return False
 
 
 def wait_for(what, probe, timeout=TIMEOUT, interval=0.05):

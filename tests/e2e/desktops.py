@@ -7,7 +7,6 @@ import json
 import os
 import shutil
 import subprocess
-import tempfile
 import time
 
 import pyatspi
@@ -41,8 +40,7 @@ class X11Desktop(Tapvale):
             # The dock is there before the manager, which takes it on when it starts.
             self._dock_display = xdisplay.Display(self.display_name)
             self._add_dock(self._dock_display)
-            self.wm = xserver.start(self.WINDOW_MANAGER,
-                                    dict(os.environ, DISPLAY=self.display_name), quiet=True)
+            self.wm = xserver.start(self.WINDOW_MANAGER, self.env, quiet=True)
             self._wait_for_work_area(self._dock_display)
 
     @staticmethod
@@ -125,24 +123,28 @@ class Xfwm4(X11Desktop):
 # --- Wayland -----------------------------------------------------------------------------
 
 class Sway(Tapvale):
-    """sway on its headless back end, run as nobody (it will not run as root), with a
-    virtual pointer and keyboard of the tests' own. The program runs on Qt's
-    Wayland platform. sway places every window itself: it centres a floating window on the
-    output, and a window of fixed size floats."""
+    """sway on its headless back end, with a virtual pointer and keyboard of the tests' own;
+    it runs as the user who runs the tests, or as nobody under root, which it refuses to run
+    as. The program runs on Qt's Wayland platform. sway places every window itself: it
+    centres a floating window on the output, and a window of fixed size floats."""
 
     def _start(self):
-        self.home = tempfile.mkdtemp(prefix="tapvale-e2e-")
-        os.chmod(self.home, 0o755)
+        self.home, home_env = xserver.private_home("tapvale-e2e-")
+        # sway's own home, which holds its runtime folder with the display's socket.
         self.sway_runtime = os.path.join(self.home, "sway")
         os.mkdir(self.sway_runtime, 0o700)
-        shutil.chown(self.sway_runtime, "nobody", "nogroup")
+        as_user = []
+        if os.geteuid() == 0:
+            os.chmod(self.home, 0o711)
+            shutil.chown(self.sway_runtime, "nobody", "nogroup")
+            as_user = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
         config = os.path.join(self.home, "sway.conf")
         with open(config, "w") as f:
             f.write(f"output HEADLESS-1 resolution {WIDTH}x{HEIGHT}\nxwayland disable\n"
                     "focus_follows_mouse no\n")
+        os.chmod(config, 0o644)
         self.compositor = xserver.start(
-            ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "sway", "-c",
-             config],
+            [*as_user, "sway", "-c", config],
             {"PATH": os.environ["PATH"], "HOME": self.sway_runtime,
              "XDG_RUNTIME_DIR": self.sway_runtime, "WLR_BACKENDS": "headless",
              "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1"}, quiet=True)
@@ -151,10 +153,8 @@ class Sway(Tapvale):
                  glob.glob(os.path.join(self.sway_runtime, "sway-ipc.*")))
         self.ipc = glob.glob(os.path.join(self.sway_runtime, "sway-ipc.*"))[0]
         self.input = VirtualInput(self.wayland)
-        runtime = os.path.join(self.home, "runtime")
-        os.mkdir(runtime, 0o700)
-        self.env = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=runtime,
-                        WAYLAND_DISPLAY=self.wayland, LANG="C.UTF-8", TZ="UTC")
+        self.env = dict(os.environ, **home_env, WAYLAND_DISPLAY=self.wayland, LANG="C.UTF-8",
+                        TZ="UTC")
         self.env.pop("DISPLAY", None)
         app_env = dict(self.env, QT_QPA_PLATFORM="wayland", LD_PRELOAD=faketime_library(),
                        FAKETIME=tapvale_e2e.FROZEN_TIME, FAKETIME_DONT_FAKE_MONOTONIC="1",

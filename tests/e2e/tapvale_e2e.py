@@ -7,7 +7,6 @@ import struct
 import subprocess
 import sys
 import sysconfig
-import tempfile
 from pathlib import Path
 
 from Xlib import X, display as xdisplay
@@ -238,17 +237,18 @@ class Tapvale:
         self._stop()
 
     def _start(self):
-        self.home = tempfile.mkdtemp(prefix="tapvale-e2e-")
-        os.chmod(self.home, 0o700)
+        # The program and everything started for it (window manager, input method) keep
+        # their settings and caches in a home of their own.
+        self.home, home_env = xserver.private_home("tapvale-e2e-")
         self.xvfb = xserver.Xvfb(self.SCREEN)
         self.display_name = self.xvfb.display
+        self.env = dict(os.environ, **home_env, DISPLAY=self.display_name, LANG="C.UTF-8",
+                        TZ="UTC")
+        for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
+            self.env.pop(key, None)
         self._start_desktop()
         self.x = xdisplay.Display(self.display_name)
         self.root = self.x.screen().root
-        self.env = dict(os.environ, DISPLAY=self.display_name, HOME=self.home,
-                        XDG_RUNTIME_DIR=self.home, LANG="C.UTF-8", TZ="UTC")
-        for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
-            self.env.pop(key, None)
         if self.prepare:
             self.prepare(self)
         # Timers run on the monotonic clock, which stays real. File times stay real too: with

@@ -1,6 +1,7 @@
 """Which key events a running practice counts: all of them, repeats too, but no system keys."""
 
 import itertools
+import re
 import time
 import unittest
 
@@ -16,6 +17,15 @@ def start(app):
     app.wait_field("time", "时间：0分1秒")
 
 
+def typed_at_each_second(app):
+    """The key presses that the typed field shows, once for each tick of the program's
+    clock, which rewrites the field."""
+    while True:
+        second = app.field("time")
+        yield int(re.fullmatch(r"打字数：(\d+)个", app.field("typed")).group(1))
+        wait_for("the next second", lambda: app.field("time") != second, timeout=60)
+
+
 class KeysTest(unittest.TestCase):
     def test_burst_at_full_speed_is_counted_exactly(self):
         # Letters and digits only: Space or Enter would press the focused 开始 and restart.
@@ -24,7 +34,15 @@ class KeysTest(unittest.TestCase):
         with Tapvale() as app:
             start(app)
             app.key(*keys, delay=0)
-            app.wait_field("typed", f"打字数：{BURST}个", timeout=15)
+            # However long a machine takes over the keys, the count grows from one tick of
+            # the program's clock to the next until every key is counted.
+            counted = None
+            for typed in typed_at_each_second(app):
+                self.assertLessEqual(typed, BURST)
+                if typed == BURST:
+                    break
+                self.assertNotEqual(typed, counted, f"counting stopped at {typed}")
+                counted = typed
 
     def test_held_key_counts_every_auto_repeat(self):
         with Tapvale() as app:

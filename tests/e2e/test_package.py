@@ -29,16 +29,22 @@ def run(*args):
     return subprocess.run(args, check=True, capture_output=True, text=True).stdout
 
 
+# As long as tools/setup waits for another install to let go of dpkg's lock.
+LOCK_WAIT = 900
+
+
 def dpkg(*args):
     """dpkg, waiting while another package tool holds the lock."""
-    for _ in range(60):
+    deadline = time.monotonic() + LOCK_WAIT
+    while True:
         result = subprocess.run(["dpkg", *args], capture_output=True, text=True)
         if result.returncode == 0:
             return
         if "lock" not in result.stderr:
             raise AssertionError(f"dpkg {' '.join(args)}: {result.stderr}")
+        if time.monotonic() > deadline:
+            raise AssertionError(f"dpkg stayed locked for {LOCK_WAIT} s")
         time.sleep(2)
-    raise AssertionError("dpkg stayed locked")
 
 
 def installed():

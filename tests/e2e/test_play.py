@@ -1,6 +1,6 @@
 """The window as it opens, and a practice run on the playfield: start, fall, hit."""
 
-import time
+import re
 import unittest
 
 from Xlib import X
@@ -34,6 +34,12 @@ def started(app):
         return shot if None not in [shot.tile_top(lane) for lane in range(LANE_COUNT)] else None
 
     return wait_for("ten tiles", all_tiles)
+
+
+def elapsed_seconds(app):
+    """The seconds of the run that the time field shows."""
+    minutes, seconds = re.fullmatch(r"时间：(\d+)分(\d+)秒", app.field("time")).groups()
+    return 60 * int(minutes) + int(seconds)
 
 
 def after_next_fall(app, lane=0):
@@ -84,25 +90,29 @@ class PlayTest(unittest.TestCase):
                              colours(OPENING_LETTERS))
             self.assertEqual({shot.tile_top(lane) for lane in range(LANE_COUNT)}, {TILE_TOP})
 
-    def test_tiles_fall_one_step_per_tick_and_level(self):
+    def test_tiles_fall_two_steps_to_each_second_of_the_clock_and_level(self):
         with Tapvale() as app:
             started(app)
-            tops, times = [], []
-            deadline = time.monotonic() + 3.2
-            while time.monotonic() < deadline:
+            seen = set()
+
+            def look():
+                """One look at the tiles within one second of the program's own clock, which
+                started with the fall: 500 ms between two steps give two steps to a second,
+                however busy the machine. A look across a tick of the clock is not counted."""
+                second = elapsed_seconds(app)
                 shot = app.shot()
-                level = {shot.tile_top(lane) for lane in range(LANE_COUNT)}
-                self.assertEqual(len(level), 1, "all lanes stand level")
-                top = level.pop()
-                if not tops or top != tops[-1]:
-                    tops.append(top)
-                    times.append(time.monotonic())
-                time.sleep(0.02)
-            self.assertGreaterEqual(len(tops), 6)
-            first = (tops[0] - TILE_TOP) // FALL_STEP
-            self.assertEqual(tops, [TILE_TOP + FALL_STEP * (first + n) for n in range(len(tops))])
-            period = (times[-1] - times[1]) / (len(times) - 2)
-            self.assertAlmostEqual(period, 0.5, delta=0.08)
+                if elapsed_seconds(app) == second:
+                    level = {shot.tile_top(lane) for lane in range(LANE_COUNT)}
+                    self.assertEqual(len(level), 1, "all lanes stand level")
+                    row = (level.pop() - TILE_TOP) // FALL_STEP
+                    # The fall tick due with the clock's may come just after it.
+                    self.assertIn(row, range(2 * second - 1, 2 * second + 2), f"second {second}")
+                    seen.add(second)
+                # Until second 6, before the tiles reach the bottom at 7.5 s.
+                return max(seen, default=0) >= 6
+
+            wait_for("six seconds of the run", look, timeout=60)
+            self.assertGreaterEqual(len(seen), 3)
 
     def test_typed_letter_sends_its_tiles_back_with_the_next_letters(self):
         hit_lanes = [lane for lane, c in enumerate(OPENING_LETTERS) if c == "T"]

@@ -34,8 +34,9 @@ class RunEndTest(unittest.TestCase):
     def test_zero_minutes_bring_the_summary_at_the_first_second(self):
         with Tapvale() as app:
             after, window, text = run_until_summary(app, "0")
-            # On time, not a tick early or late; a busy machine may notice the box a little late.
-            self.assertTrue(0.5 < after < 1.9, after)
+            # Not a tick early; that it is not a tick late either, the time field shows
+            # below, which that tick would have rewritten.
+            self.assertGreater(after, 0.5)
             self.assertEqual(app.window_name(window), "Tapvale")
             self.assertEqual(text.split("\n"), [
                 FRAME_TOP,
@@ -57,7 +58,7 @@ class RunEndTest(unittest.TestCase):
     def test_one_minute_run_ends_at_the_61st_second(self):
         with Tapvale() as app:
             after, _, text = run_until_summary(app, "1")
-            self.assertTrue(60.5 < after < 61.9, after)
+            self.assertGreater(after, 60.5)  # and the figures show the 61st tick
             # No key pressed: every 16 fall ticks all ten letters are missed, 7 times in 61 s.
             self.assertEqual(text.split("\n")[1:4], [
                 "║ 时间：01分00秒 ║ 打字数： 000个 ║",

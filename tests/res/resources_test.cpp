@@ -4,6 +4,7 @@
 #include "res/version_info.h"
 
 #include <QImageReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -11,6 +12,19 @@
 #include <vector>
 
 namespace {
+
+// Pixels whose fourth byte is not 0xff. QImage::pixel and == pass over that byte of an RGB32
+// image, yet a painter copies it onto a target with alpha, where the pixel then shows
+// through: the files' fourth byte is 0.
+int TransparentPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        count += int(std::count_if(row, row + image.width(),
+                                   [](QRgb pixel) { return qAlpha(pixel) != 0xff; }));
+    }
+    return count;
+}
 
 TEST(ResourceLookup, BitmapsByIdHaveTheirSizesAndNoTransparency) {
     struct Case {
@@ -27,8 +41,9 @@ TEST(ResourceLookup, BitmapsByIdHaveTheirSizesAndNoTransparency) {
         const QImage image = LoadResourceBitmap(c.id);
         EXPECT_EQ(image.size(), c.size) << c.id;
         EXPECT_FALSE(image.hasAlphaChannel()) << c.id;
+        ASSERT_EQ(image.depth(), 32) << c.id;
+        EXPECT_EQ(TransparentPixels(image), 0) << c.id;
     }
-    // The fourth byte 0 must not turn the panel transparent.
     EXPECT_EQ(LoadResourceBitmap(IDB_BACKGROUND).pixel(300, 200), qRgb(245, 250, 244));
     EXPECT_NE(LoadResourceBitmap(IDB_START), LoadResourceBitmap(IDB_STOP));
     EXPECT_NE(LoadResourceBitmap(LetterBitmapId('A')), LoadResourceBitmap(LetterBitmapId('B')));
