@@ -33,6 +33,9 @@
     ITEM(Edit, IDC_INTERVAL, "", 436, 224, 35, 12)                                                 \
     ITEM(WrappingLabel, IDC_STATIC, "毫秒", 480, 225, 17, 8)
 
+// IDS_ABOUTBOX: the About entry at the end of the main window's window menu.
+#define ABOUT_ENTRY_TEXT "关于 Tapvale(&A)..."
+
 // IDD_ABOUTBOX: the client area, its caption and its four items.
 #define ABOUT_SIZE 235, 55
 #define ABOUT_CAPTION "关于Molvane指法练习"

@@ -1,5 +1,6 @@
 #include "res/resources.h"
 
+#include "res/dialog_layout.h"
 #include "res/image_reader.h"
 #include "res/resource_ids.h"
 
@@ -57,7 +58,7 @@ constexpr Entry<const char*> ICONS[] = {
 };
 
 constexpr Entry<const char16_t*> STRINGS[] = {
-    {IDS_ABOUTBOX, u"关于 Tapvale(&A)..."},
+    {IDS_ABOUTBOX, u"" ABOUT_ENTRY_TEXT},
 };
 
 constexpr qreal DENSE_RATIO = 2;
