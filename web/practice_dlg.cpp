@@ -100,14 +100,14 @@ void CPracticeDlg::CreateFromTemplates() {
     const DluRect window = {0, 0, PRACTICE_SIZE};
     page_open_window(PRACTICE_CAPTION, DluToPixelsX(window.width), DluToPixelsY(window.height));
 #define PRACTICE_ITEM(kind, id, text, x, y, width, height)                                         \
-    page_add_item("window", #kind, id, text, DluToPixelsX(x), DluToPixelsY(y), DluToPixelsX(width), \
-                  DluToPixelsY(height));
+    page_add_item("window", #kind, id, text, DluToPixelsX(x), DluToPixelsY(y),                     \
+                  DluToPixelsX(width), DluToPixelsY(height));
     PRACTICE_ITEMS(PRACTICE_ITEM)
 #undef PRACTICE_ITEM
     const DluRect about = {0, 0, ABOUT_SIZE};
     page_define_about(ABOUT_CAPTION, DluToPixelsX(about.width), DluToPixelsY(about.height));
 #define ABOUT_ITEM(kind, id, text, x, y, width, height)                                            \
-    page_add_item("about", #kind, id, ABOUT_TEXT_##kind(text), DluToPixelsX(x), DluToPixelsY(y), \
+    page_add_item("about", #kind, id, ABOUT_TEXT_##kind(text), DluToPixelsX(x), DluToPixelsY(y),   \
                   DluToPixelsX(width), DluToPixelsY(height));
     ABOUT_ITEMS(ABOUT_ITEM)
 #undef ABOUT_ITEM

@@ -28,6 +28,8 @@ CASES = [
     ("win/main_window.cpp", '#include "res/resource_ids.h"', True),
     ("win/main_window.cpp", '#include "ui/resource.h"', False),
     ("win/tapvale.rc", '#include "ui/resource.h"', False),
+    ("web/practice_dlg.cpp", '#include "res/dialog_layout.h"', True),
+    ("web/practice_dlg.cpp", '#include "ui/dialog_template.h"', False),
     ("app/main.cpp", '#include "ui/practice_dlg.h"', True),
     ("tools/artgen/main.cpp", '#include "engine/letter_lanes.h"', True),
     ("tools/artgen/main.cpp", '#include "tools/artgen/letters.h"', True),
@@ -48,7 +50,7 @@ class CheckLayersTest(unittest.TestCase):
         """Includes down the layers and within a folder pass; every upward one fails."""
         for file, line, passes in CASES:
             with self.subTest(file=file, line=line), tempfile.TemporaryDirectory() as root:
-                for folder in ("app", "ui", "win", "res", "engine", "tools/artgen", "tests"):
+                for folder in ("app", "ui", "win", "web", "res", "engine", "tools/artgen", "tests"):
                     os.makedirs(os.path.join(root, folder), exist_ok=True)
                 path = pathlib.Path(root, file)
                 path.parent.mkdir(parents=True, exist_ok=True)
