@@ -518,11 +518,18 @@ function onKeyDown(event) {
 }
 
 window.addEventListener("keydown", onKeyDown, true);
-document.getElementById("reopen").addEventListener("click", () => call("tapvale_open"));
+// The window opens with the focus on its first tab stop, 开始.
+function openWindow() {
+    call("tapvale_open");
+    tabStops()[0].focus();
+}
+
+document.getElementById("reopen").addEventListener("click", openWindow);
 
 TapvaleModule({page}).then((module) => {
     engine = module;
     learnLayout();
-    call("tapvale_open");
+    openWindow();
     document.body.dataset.ready = "true";
+    performance.mark("tapvale-window-open");
 });

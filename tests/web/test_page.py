@@ -1,0 +1,270 @@
+"""The page in headless Chromium: the window from its templates, the idle texts, a run with
+the opening letters of a set clock, a hit, a wrong key and misses, the counters each second,
+the summary of a run of no minutes, the About box, and the ways the game closes.
+
+Needs the page (tools/web --build-only), chromium, chromium-driver and python3-selenium."""
+
+import functools
+import http.server
+import os
+import pathlib
+import shutil
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+SOURCE_DIR = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(SOURCE_DIR / "tests" / "e2e"))
+from tapvale_e2e import hit_letter, opening_letters  # noqa: E402
+
+PAGE_DIR = pathlib.Path(os.environ.get("TAPVALE_PAGE_DIR", SOURCE_DIR / "build-web" / "page"))
+TIMEOUT = 20
+CAPTION = "Molvane指法练习软件 E-mail:tapvale@example.org"
+# Client pixels of the template's items, by id.
+ITEMS = {
+    1003: (665, 380, 75, 21), 1005: (665, 420, 75, 21), 1004: (665, 461, 75, 21),
+    1000: (654, 48, 98, 18), 1012: (654, 81, 98, 18), 1013: (654, 113, 98, 18),
+    1014: (654, 144, 98, 18), 1015: (654, 176, 98, 18), 1016: (654, 210, 98, 18),
+    1017: (654, 275, 53, 18), 1018: (654, 336, 53, 18),
+}
+FIELDS = [1000, 1012, 1013, 1014, 1015, 1016, 1017, 1018]
+IDLE = ["时间：0分0秒", "打字数：0个", "错误数：0个", "漏打数：0个", "正确率：0.0%",
+        "速度：0个/分", "3", "500"]
+IDC_TIME, IDC_TYPED, IDC_ERRORS, IDC_MISSED, IDC_MINUTES, IDC_INTERVAL = (
+    1000, 1012, 1013, 1014, 1017, 1018)
+REPORT_OF_AN_EMPTY_RUN = "\n".join([
+    "╔═════════════════╗",
+    "║ 时间：00分00秒 ║ 打字数： 000个 ║",
+    "║ 错误数： 000个 ║ 漏打数： 000个 ║",
+    "║ 正确率： 0%  ║ 速度：000个/分 ║",
+    "╚═════════════════╝",
+])
+# The page's clock stands at 23:59:32 local time, whose seed draws these letters.
+CLOCK = (23, 59, 32)
+SET_CLOCK = """
+const RealDate = Date;
+const stand = new RealDate(2026, 11, 19, %d, %d, %d).getTime();
+Date = class extends RealDate {
+    constructor(...args) { super(...(args.length ? args : [stand])); }
+    static now() { return stand; }
+};
+""" % CLOCK
+
+driver = None
+server = None
+
+
+def setUpModule():
+    global driver, server
+    missing = [what for what, there in (
+        ("the page (tools/web --build-only)", (PAGE_DIR / "tapvale.wasm").exists()),
+        ("chromium", shutil.which("chromium")),
+        ("chromedriver", shutil.which("chromedriver")),
+    ) if not there]
+    try:
+        from selenium import webdriver
+    except ImportError:
+        missing.append("python3-selenium")
+    if missing:
+        raise unittest.SkipTest("missing: " + ", ".join(missing))
+    handler = functools.partial(QuietHandler, directory=str(PAGE_DIR))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    driver = start_browser(webdriver)
+
+
+def tearDownModule():
+    if driver:
+        driver.quit()
+    if server:
+        server.shutdown()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+def start_browser(webdriver):
+    from selenium.webdriver.chrome.service import Service
+    home = tempfile.mkdtemp(prefix="tapvale-web-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium")
+    for argument in ("--headless=new", "--disable-gpu", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--window-size=900,700", "--force-device-scale-factor=1",
+                     f"--user-data-dir={home}/profile", "--lang=zh-CN"):
+        options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium does not start as root otherwise
+    env = {**os.environ, "HOME": home, "XDG_CONFIG_HOME": f"{home}/config",
+           "XDG_CACHE_HOME": f"{home}/cache", "TZ": "UTC"}
+    service = Service(shutil.which("chromedriver"), env=env)
+    browser = webdriver.Chrome(service=service, options=options)
+    browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SET_CLOCK})
+    browser.tapvale_home = home
+    return browser
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.02)
+
+
+class PageTest(unittest.TestCase):
+    def setUp(self):
+        driver.get(f"http://127.0.0.1:{server.server_port}/")
+        wait_for(lambda: self.js("return document.body.dataset.ready === 'true'"), "the page")
+
+    def js(self, script, *args):
+        return driver.execute_script(script, *args)
+
+    def keys(self, *keys):
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(driver).send_keys(*keys).perform()
+
+    def field(self, id):
+        return self.js("return document.querySelectorAll('.window input')[arguments[0]].value",
+                       FIELDS.index(id))
+
+    def set_field(self, id, text):
+        self.js("const f = document.querySelectorAll('.window input')[arguments[0]];"
+                "f.value = arguments[1];", FIELDS.index(id), text)
+
+    def wait_field(self, id, text):
+        wait_for(lambda: self.field(id) == text, f"{text} in field {id}")
+
+    def tiles(self):
+        """Each lane's letter and place, or None for a hidden tile."""
+        return self.js("""return [...document.querySelectorAll('.tile')].map(t => t.hidden ? null :
+            [t.src.match(/letter_(.)\\.png/)[1].toUpperCase(), ...t.rect]);""")
+
+    def focused(self):
+        return self.js("const e = document.activeElement; return e && (e.getAttribute('aria-label')"
+                       " || e.textContent);")
+
+    def start(self, minutes="3", interval="100000"):
+        self.set_field(IDC_MINUTES, minutes)
+        self.set_field(IDC_INTERVAL, interval)
+        self.keys("\n")  # the focus is on 开始
+
+    def test_idle_window_from_its_template(self):
+        """Caption, client size, every field's place and idle text, no tile, focus on 开始."""
+        self.assertEqual(self.js("return document.querySelector('.window .caption-text').textContent"),
+                         CAPTION)
+        client = self.js("const r = document.querySelector('.window .client').getBoundingClientRect();"
+                         "return [r.width, r.height];")
+        self.assertEqual(client, [770, 572])
+        rects = self.js("""const c = document.querySelector('.window .client').getBoundingClientRect();
+            return [...document.querySelectorAll('.window .client > button, .window .client > input')]
+                .map(e => { const r = e.getBoundingClientRect();
+                            return [r.left - c.left, r.top - c.top, r.width, r.height]; });""")
+        order = [1003, 1004, 1005, *FIELDS[:6], IDC_MINUTES, IDC_INTERVAL]
+        self.assertEqual(rects, [list(ITEMS[id]) for id in order])
+        self.assertEqual([self.field(id) for id in FIELDS], IDLE)
+        self.assertEqual(self.tiles(), [None] * 10)
+        self.assertEqual(self.focused(), "开始")
+
+    def test_opening_letters_hit_and_wrong_key(self):
+        """Enter on 开始 starts: the clock's letters on top; a hit draws anew, a digit is wrong."""
+        self.start()
+        letters = opening_letters(sum(CLOCK))
+        self.assertEqual(letters, "UDHOYQHWJY")
+        wait_for(lambda: self.tiles()[0], "the first letter")
+        self.assertEqual(self.tiles(),
+                         [[letter, 45 + 58 * lane, 21, 24, 24] for lane, letter in enumerate(letters)])
+        self.keys("u", "1")
+        self.assertEqual(self.tiles()[0][0], hit_letter(0, "U"))
+        self.wait_field(IDC_TYPED, "打字数：2个")
+        self.assertEqual([self.field(id) for id in FIELDS[:6]],
+                         ["时间：0分1秒", "打字数：2个", "错误数：1个", "漏打数：0个", "正确率：50%",
+                          "速度：120个/分"])
+        self.assertEqual(self.focused(), "开始")
+
+    def test_counters_each_second(self):
+        """The time and the speed are written anew at each clock tick."""
+        self.start()
+        self.keys("x")
+        self.wait_field(IDC_TIME, "时间：0分1秒")
+        self.wait_field(IDC_TIME, "时间：0分2秒")
+        self.assertEqual(self.field(1016), "速度：30个/分")
+
+    def test_letters_fall_and_are_missed_together(self):
+        """At the shortest interval every lane reaches the bottom at the same tick."""
+        self.start(interval="1")
+        missed = wait_for(lambda: self.field(IDC_MISSED) != "漏打数：0个" and self.field(IDC_MISSED),
+                          "a miss")
+        count = int(missed.removeprefix("漏打数：").removesuffix("个"))
+        self.assertEqual(count % 10, 0, missed)
+        self.assertEqual(self.field(IDC_TYPED), "打字数：0个")
+
+    def test_summary_of_a_run_of_no_minutes(self):
+        """The summary waits for the player with the letters still standing behind it."""
+        self.start(minutes="0")
+        text = wait_for(lambda: self.js("const r = document.querySelector('.report-text');"
+                                        "return r && r.textContent;"), "the summary")
+        self.assertEqual(text, REPORT_OF_AN_EMPTY_RUN)
+        self.assertEqual(self.js("return document.querySelector('.report .caption-text').textContent"),
+                         "Tapvale")
+        self.assertEqual(sum(tile is not None for tile in self.tiles()), 10)
+        self.keys("q")  # the box's, not the game's
+        self.assertEqual(self.focused(), "确定")
+        self.keys("\n")
+        wait_for(lambda: self.tiles() == [None] * 10, "the tiles hidden")
+        self.assertFalse(self.js("return !!document.querySelector('.report')"))
+        self.assertEqual(self.field(IDC_TYPED), "打字数：0个")
+
+    def test_about_box_over_a_running_game(self):
+        """Alt+Space, A: the About box; the run goes on behind it and keys are the box's."""
+        from selenium.webdriver.common.keys import Keys
+        self.start()
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(driver).key_down(Keys.ALT).send_keys(" ").key_up(Keys.ALT).perform()
+        self.keys("a")
+        texts = self.js("return [...document.querySelectorAll('.about .caption-text, .about .client > *')]"
+                        ".map(e => e.textContent)")
+        self.assertEqual(texts, ["关于Molvane指法练习", "", "Molvane指法练习软件1.0.0.0",
+                                 "e-mail:tapvale@example.org", "确定"])
+        self.keys("q", "w")
+        self.wait_field(IDC_TIME, "时间：0分1秒")
+        self.keys(Keys.ESCAPE)
+        self.assertFalse(self.js("return !!document.querySelector('.about')"))
+        self.assertEqual(self.field(IDC_TYPED), "打字数：0个")
+        self.keys("q")
+        self.wait_field(IDC_TIME, "时间：0分2秒")
+        self.assertEqual(self.field(IDC_TYPED), "打字数：1个")
+
+    def test_the_ways_the_game_closes(self):
+        """Esc, Enter in a field, 退出 and the close box close the game; it opens again."""
+        from selenium.webdriver.common.keys import Keys
+        ways = {
+            "Esc": lambda: self.keys(Keys.ESCAPE),
+            "Enter in a field": lambda: (
+                self.js("document.querySelectorAll('.window input')[6].focus()"), self.keys("\n")),
+            "退出": lambda: self.js("document.querySelector('[aria-label=\"退出\"]').click()"),
+            "close box": lambda: self.js("document.querySelector('.window .caption-close').click()"),
+        }
+        for way, close in ways.items():
+            with self.subTest(way):
+                self.start()
+                close()
+                self.assertFalse(self.js("return !!document.querySelector('.window')"))
+                self.assertTrue(self.js("return !document.getElementById('closed').hidden"))
+                self.js("document.getElementById('reopen').click()")
+                self.assertEqual([self.field(id) for id in FIELDS], IDLE)
+                self.assertEqual(self.focused(), "开始")
+
+
+if __name__ == "__main__":
+    unittest.main()
