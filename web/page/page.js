@@ -241,7 +241,7 @@ const page = {
     showReport(text) {
         reportOpen = true;
         return new Promise((resolve) => {
-            const box = openBox(APPLICATION_NAME, "report", (client) => {
+            openBox(APPLICATION_NAME, "report", (client) => {
                 const lines = element("pre", "report-text", client);
                 lines.textContent = text.replaceAll("\r\n", "\n");
                 const ok = element("button", "push-button default", client);
@@ -251,7 +251,6 @@ const page = {
                 reportOpen = false;
                 resolve();
             });
-            box.client.style.width = "auto";
         });
     },
 };
@@ -296,9 +295,8 @@ function openBox(caption, className, fill, onClosed, template) {
     boxes.push(box);
     if (!template) {
         // The summary sizes itself to its text, as a message box does.
-        view.client.style.position = "relative";
-        view.client.style.left = view.client.style.top = "";
-        view.outer.style.width = view.outer.style.height = "auto";
+        view.client.removeAttribute("style");
+        view.outer.style.width = view.outer.style.height = "";
     }
     ok.focus();
     return box;
