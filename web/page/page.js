@@ -135,6 +135,12 @@ const page = {
         view.buttons = new Map();
         view.tiles = [];
         view.timers = new Map();
+        // A click beside the controls leaves the focus where it was, as in the desktop window.
+        view.outer.addEventListener("mousedown", (event) => {
+            if (!event.target.closest("button, input")) {
+                event.preventDefault();
+            }
+        });
         desk.replaceChildren(view.outer);
         windowView = view;
     },
