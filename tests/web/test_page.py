@@ -2,7 +2,7 @@
 the opening letters of a set clock, a hit, a wrong key and misses, the counters each second,
 the summary of a run of no minutes, the About box, and the ways the game closes.
 
-Needs the page (tools/web --build-only), chromium, chromium-driver and python3-selenium."""
+Needs the page and the packages of tools/packages-web-test.txt (tools/web --test --build-only)."""
 
 import functools
 import http.server
@@ -59,7 +59,7 @@ server = None
 def setUpModule():
     global driver, server
     missing = [what for what, there in (
-        ("the page (tools/web --build-only)", (PAGE_DIR / "tapvale.wasm").exists()),
+        ("the page (tools/web --test --build-only)", (PAGE_DIR / "tapvale.wasm").exists()),
         ("chromium", shutil.which("chromium")),
         ("chromedriver", shutil.which("chromedriver")),
     ) if not there]
@@ -78,6 +78,7 @@ def setUpModule():
 def tearDownModule():
     if driver:
         driver.quit()
+        shutil.rmtree(driver.tapvale_home, ignore_errors=True)
     if server:
         server.shutdown()
 
