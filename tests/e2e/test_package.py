@@ -1,21 +1,22 @@
-"""The .deb: built by CPack, installed with dpkg on this machine, started from /usr/bin, removed."""
+"""The .deb that build_debian_package.py made: installed with dpkg on this machine, started
+from /usr/games, removed."""
 
 import os
-import shutil
 import subprocess
-import tempfile
 import time
 import unittest
 from pathlib import Path
 from xml.etree import ElementTree
 
+from build_debian_package import outputs
 from tapvale_e2e import Tapvale
 
-BUILD_DIR = Path(os.environ.get("TAPVALE_BUILD_DIR", "."))
+DEB_DIR = Path(os.environ.get("TAPVALE_DEB_DIR", "."))
 VERSION = os.environ.get("TAPVALE_VERSION", "")
-INSTALLED = Path("/usr/bin/Tapvale")
+INSTALLED = Path("/usr/games/Tapvale")
 SHIPPED = [
-    "/usr/bin/Tapvale",
+    "/usr/games/Tapvale",
+    "/usr/share/man/man6/Tapvale.6.gz",
     "/usr/share/applications/tapvale.desktop",
     "/usr/share/icons/hicolor/48x48/apps/tapvale.png",
     "/usr/share/icons/hicolor/256x256/apps/tapvale.png",
@@ -62,14 +63,8 @@ def setUpModule():
 
 
 class PackageTest(unittest.TestCase):
-    def setUp(self):
-        self.out = Path(tempfile.mkdtemp(prefix="tapvale-deb-"))
-        self.addCleanup(shutil.rmtree, self.out, ignore_errors=True)
-
     def test_deb_installs_and_its_program_shows_the_window(self):
-        run("cpack", "-G", "DEB", "--config", str(BUILD_DIR / "CPackConfig.cmake"),
-            "-B", str(self.out))
-        [deb] = self.out.glob("tapvale_*.deb")
+        [deb] = outputs(DEB_DIR, "first", "tapvale_*.deb").values()
         fields = dict(line.split(": ", 1) for line in
                       run("dpkg-deb", "-f", str(deb), "Package", "Version", "Depends",
                           "Recommends").splitlines())
