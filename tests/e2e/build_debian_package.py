@@ -75,6 +75,9 @@ def main():
         run(["dpkg-source", "-x", str(dsc), str(second)], out, later, log)
         run(["dpkg-buildpackage", "-us", "-uc", "-b", "-jauto"], second, later, log)
         print(f"second build, from the source package: {time.monotonic() - started:.1f} s")
+        # The packages and the logs stay; the trees and their build folders are not needed.
+        shutil.rmtree(first)
+        shutil.rmtree(second)
     finally:
         shutil.rmtree(home, ignore_errors=True)
 
