@@ -12,6 +12,7 @@ import io
 import os
 import subprocess
 import tarfile
+import tempfile
 import unittest
 from pathlib import Path
 from xml.etree import ElementTree
@@ -56,11 +57,14 @@ class DebianPackageTest(unittest.TestCase):
 
     def test_lintian_has_nothing_to_say(self):
         [changes] = outputs(DEB_DIR, "first", "*.changes").values()
-        # The source package, the game's package and its debug symbols.
-        result = subprocess.run(
-            ["lintian", "--allow-root", "--pedantic", "--display-info", "--display-experimental",
-             "--fail-on", "error,warning,info,pedantic,experimental", str(changes)],
-            capture_output=True, text=True)
+        # The source package, the game's package and its debug symbols; no lintian settings
+        # of the user's.
+        with tempfile.TemporaryDirectory(prefix="tapvale-lintian-home-") as home:
+            result = subprocess.run(
+                ["lintian", "--no-cfg", "--allow-root", "--pedantic", "--display-info",
+                 "--display-experimental", "--fail-on", "error,warning,info,pedantic,experimental",
+                 str(changes)],
+                capture_output=True, text=True, env=dict(os.environ, HOME=home))
         self.assertEqual((result.returncode, result.stdout), (0, ""), result.stderr)
 
     def test_two_builds_give_the_same_bytes(self):
