@@ -15,7 +15,6 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
@@ -55,31 +54,27 @@ def main():
     first, second = out / TREES["first"], out / TREES["second"]
     copy_work_tree(source, first)
     second.parent.mkdir(parents=True)
-    home = Path(tempfile.mkdtemp(prefix="tapvale-deb-home-"))
-    # A home of the builds' own, so no dpkg or debhelper setting of the user's applies.
+    # The test's session has a HOME of its own; no dpkg or debhelper option of the user's applies.
     env = {key: value for key, value in os.environ.items()
-           if not key.startswith(("DEB_", "DH_", "XDG_"))}
-    env.update(HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"), TZ="UTC",
-               DEB_BUILD_OPTIONS="nocheck", DEB_BUILD_PROFILES="nocheck")
+           if not key.startswith(("DEB_", "DH_"))}
+    env.update(TZ="UTC", DEB_BUILD_OPTIONS="nocheck", DEB_BUILD_PROFILES="nocheck")
     later = dict(env, TZ="Asia/Shanghai", LD_PRELOAD=faketime_library(), FAKETIME="+400d")
-    try:
-        started = time.monotonic()
-        os.umask(0o022)
-        run(["dpkg-buildpackage", "-us", "-uc", "-jauto"], first, env, out / "first/build.log")
-        print(f"first build, source and binary packages: {time.monotonic() - started:.1f} s")
 
-        started = time.monotonic()
-        os.umask(0o002)
-        [dsc] = outputs(out, "first", "*.dsc").values()
-        log = out / "second/build.log"
-        run(["dpkg-source", "-x", str(dsc), str(second)], out, later, log)
-        run(["dpkg-buildpackage", "-us", "-uc", "-b", "-jauto"], second, later, log)
-        print(f"second build, from the source package: {time.monotonic() - started:.1f} s")
-        # The packages and the logs stay; the trees and their build folders are not needed.
-        shutil.rmtree(first)
-        shutil.rmtree(second)
-    finally:
-        shutil.rmtree(home, ignore_errors=True)
+    started = time.monotonic()
+    os.umask(0o022)
+    run(["dpkg-buildpackage", "-us", "-uc", "-jauto"], first, env, out / "first/build.log")
+    print(f"first build, source and binary packages: {time.monotonic() - started:.1f} s")
+
+    started = time.monotonic()
+    os.umask(0o002)
+    [dsc] = outputs(out, "first", "*.dsc").values()
+    log = out / "second/build.log"
+    run(["dpkg-source", "-x", str(dsc), str(second)], out, later, log)
+    run(["dpkg-buildpackage", "-us", "-uc", "-b", "-jauto"], second, later, log)
+    print(f"second build, from the source package: {time.monotonic() - started:.1f} s")
+    # The packages and the logs stay; the trees and their build folders are not needed.
+    shutil.rmtree(first)
+    shutil.rmtree(second)
 
 
 if __name__ == "__main__":

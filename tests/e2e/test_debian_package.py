@@ -12,7 +12,6 @@ import io
 import os
 import subprocess
 import tarfile
-import tempfile
 import unittest
 from pathlib import Path
 from xml.etree import ElementTree
@@ -59,12 +58,10 @@ class DebianPackageTest(unittest.TestCase):
         [changes] = outputs(DEB_DIR, "first", "*.changes").values()
         # The source package, the game's package and its debug symbols; no lintian settings
         # of the user's.
-        with tempfile.TemporaryDirectory(prefix="tapvale-lintian-home-") as home:
-            result = subprocess.run(
-                ["lintian", "--no-cfg", "--allow-root", "--pedantic", "--display-info",
-                 "--display-experimental", "--fail-on", "error,warning,info,pedantic,experimental",
-                 str(changes)],
-                capture_output=True, text=True, env=dict(os.environ, HOME=home))
+        result = subprocess.run(
+            ["lintian", "--no-cfg", "--allow-root", "--pedantic", "--display-info",
+             "--display-experimental", "--fail-on", "error,warning,info,pedantic,experimental",
+             str(changes)], capture_output=True, text=True)
         self.assertEqual((result.returncode, result.stdout), (0, ""), result.stderr)
 
     def test_two_builds_give_the_same_bytes(self):
