@@ -36,8 +36,8 @@ CPracticeApp::CPracticeApp(int argc, char* argv[])
 bool CPracticeApp::InitInstance() {
     if (!TemplateFontFound()) {
         qWarning("Font \"%s\" not found; the window and the summary will not line up. "
-                 "Install fonts-arphic-uming.",
-                 TEMPLATE_FACE);
+                 "Install fonts-arphic-uming and fonts-noto-cjk.",
+                 qPrintable(TemplateFace()));
     }
     if (m_qtTexts.isEmpty()) {
         qWarning("Qt's Chinese texts (%s.qm) not found; Qt's own menus will be in English. "

@@ -6,6 +6,7 @@
 #include "ui/resource.h"
 #include "ui/skin_frame.h"
 #include "ui/template_font.h"
+#include "ui/template_label.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -32,12 +33,6 @@ struct AboutItem {
 constexpr DluRect ABOUT_RECT = {0, 0, ABOUT_SIZE};
 constexpr AboutItem ABOUT_BOX_ITEMS[] = {ABOUT_ITEMS(ABOUT_ITEM)};
 #undef ABOUT_ITEM
-
-QLabel* MakeTextLine(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 constexpr QSize ICON_SIZE(32, 32);
 
@@ -68,13 +63,16 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner) {
             break;
         }
         case AboutItemKind::Text:
-            widget = MakeTextLine(text, client);
+            widget = new CTemplateLabel(text, client);
             break;
         case AboutItemKind::MakerText:
-            widget = MakeTextLine(text + QString::fromUtf8(MAKER_EMAIL), client);
+            widget = new CTemplateLabel(text + QString::fromUtf8(MAKER_EMAIL), client);
             break;
         case AboutItemKind::DefaultButton: {
             auto* ok = new QPushButton(text, client);
+            // The template's size: the skin's least width for buttons would push it into the
+            // box's border.
+            ok->setObjectName(QStringLiteral("templateButton"));
             ok->setDefault(true);
             connect(ok, &QPushButton::clicked, this, &QDialog::accept);
             widget = ok;

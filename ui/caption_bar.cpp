@@ -23,9 +23,11 @@ constexpr QColor GLYPH_COLOR = ToQColor(CAPTION_BAR_INK);
 
 enum class Glyph { Minimize, Close };
 
-// Drawn rather than taken from a font, so the buttons look alike whatever faces exist.
-QIcon GlyphIcon(Glyph glyph) {
-    QPixmap image(GLYPH_SIZE, GLYPH_SIZE);
+// Drawn rather than taken from a font, so the buttons look alike whatever faces exist; drawn
+// in the screen's own pixels, as an image drawn smaller and scaled up would blur.
+QIcon GlyphIcon(Glyph glyph, qreal devicePixelRatio) {
+    QPixmap image(QSize(GLYPH_SIZE, GLYPH_SIZE) * devicePixelRatio);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -43,7 +45,7 @@ QIcon GlyphIcon(Glyph glyph) {
 QToolButton* MakeButton(const QString& name, Glyph glyph, const QString& tip, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setIcon(GlyphIcon(glyph));
+    button->setIcon(GlyphIcon(glyph, parent->devicePixelRatioF()));
     button->setIconSize(QSize(GLYPH_SIZE, GLYPH_SIZE));
     button->setToolTip(tip);
     button->setAccessibleName(tip);

@@ -4,8 +4,7 @@
 #include "ui/direct_edit.h"
 #include "ui/image_button.h"
 #include "ui/resource.h"
-
-#include <QLabel>
+#include "ui/template_label.h"
 
 namespace {
 
@@ -28,8 +27,7 @@ QWidget* CreateItem(const DialogItem& item, QWidget* parent) {
     }
     case ItemKind::Label:
     case ItemKind::WrappingLabel: {
-        auto* label = new QLabel(text, parent);
-        label->setTextFormat(Qt::PlainText);
+        auto* label = new CTemplateLabel(text, parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(item.kind == ItemKind::WrappingLabel);
         widget = label;

@@ -30,7 +30,9 @@ void CImageButton::paintEvent(QPaintEvent*) {
             painter.fillRect(side, m_frameColour);
     }
     if (hasFocus()) {
+        // Dots of whole device pixels, evenly spaced on any screen.
         QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        pen.setCosmetic(true);
         painter.setPen(pen);
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }

@@ -1,25 +1,28 @@
 #include "ui/report_box.h"
 
+#include "ui/report_view.h"
 #include "ui/skin_frame.h"
 #include "ui/template_font.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QIcon>
-#include <QLabel>
-#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
-// A selectable label sizes and paints itself through a text document, which the message box
-// lays out anew for every width it tries while it sizes itself: most of the time the box
-// takes to come up. The label is laid out plainly, to the same pixels, and becomes
-// selectable again once it has been painted.
+// Around the report and between it and the button, as a message box spaces them.
+constexpr QMargins REPORT_MARGINS(22, 18, 11, 11);
+constexpr int BUTTON_SPACING = 18;
+
+// A selectable label makes a text document of its text and lays it out, which takes most of
+// the time the box needs to come up: the report becomes selectable once it has been painted.
 class SelectableWhenPainted : public QObject {
 public:
-    explicit SelectableWhenPainted(QLabel& label)
-        : QObject(&label), m_label(label), m_flags(label.textInteractionFlags()) {
-        m_label.setTextInteractionFlags(Qt::NoTextInteraction);
+    explicit SelectableWhenPainted(QLabel& label) : QObject(&label), m_label(label) {
         m_label.installEventFilter(this);
     }
 
@@ -29,34 +32,45 @@ protected:
             m_label.removeEventFilter(this);
             // After this paint, not in it.
             QMetaObject::invokeMethod(
-                this, [this] { m_label.setTextInteractionFlags(m_flags); }, Qt::QueuedConnection);
+                this, [this] { m_label.setTextInteractionFlags(Qt::TextSelectableByMouse); },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QLabel& m_label;
-    Qt::TextInteractionFlags m_flags;
 };
 
 } // namespace
 
 void ShowReportBox(QWidget& owner, const std::string& report) {
-    QMessageBox box(&owner);
+    QDialog box(&owner);
+    box.setObjectName(QStringLiteral("reportBox"));
     // The skin's caption, without an icon, as a message box has none.
     SkinBox(box, QIcon(), QCoreApplication::applicationName());
-    box.setIcon(QMessageBox::NoIcon);
-    box.setTextFormat(Qt::PlainText);
-    // The report's lines end in CR LF; the label would show the CR.
-    box.setText(
-        QString::fromStdString(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    // A plain button in the program's language: a standard OK button would be translated
-    // by Qt and would look up its icon in the icon themes on disk at the end of every run.
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.setFont(TemplateFont());
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        new SelectableWhenPainted(*label);
-    }
+
+    // The report's lines end in CR LF; a label breaks lines at the line feed.
+    auto* text = new CReportView(
+        QString::fromStdString(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), &box);
+    text->setObjectName(QStringLiteral("reportText"));
+    new SelectableWhenPainted(*text);
+    // A plain button in the program's language, as the window's texts are.
+    auto* ok = new QPushButton(QStringLiteral("确定"), &box);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+
+    auto* column = new QVBoxLayout(&box);
+    column->setContentsMargins(REPORT_MARGINS);
+    column->setSpacing(BUTTON_SPACING);
+    column->addWidget(text);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    column->addLayout(buttons);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
     box.exec();
     owner.activateWindow();
 }

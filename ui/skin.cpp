@@ -37,6 +37,10 @@ QPushButton {
     min-width: 64px;
     padding: 3px 10px;
 }
+QPushButton#templateButton {
+    min-width: 0px;
+    padding: 0px;
+}
 QPushButton:hover {
     border-color: #6f9a2a;
 }

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest>
@@ -386,7 +385,7 @@ void PracticeDlgTest::everyWayOfClosingEndsTheWindow() {
     }
     QVERIFY(!dlg->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(dlg->findChildren<QMessageBox*>().isEmpty());
+    QVERIFY(!dlg->findChild<QDialog*>("reportBox"));
 }
 
 void PracticeDlgTest::captionBarAsksForTheWindowMenu() {
@@ -415,26 +414,26 @@ void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
     struct Seen {
         QString title, text, family, okText;
         int buttons = 0;
-        QMessageBox::Icon icon = QMessageBox::Information;
         bool tilesShown = false, running = true, selectable = false;
     } seen;
     bool closed = false;
-    WhenShown<QMessageBox> reportBox([&](QMessageBox& box) {
+    WhenShown<QDialog> reportBox([&](QDialog& box) {
+        const auto* label = box.findChild<QLabel*>("reportText");
+        QVERIFY(label);
+        const auto buttons = box.findChildren<QPushButton*>();
         seen.title = box.windowTitle();
-        seen.text = box.text();
-        seen.family = QFontInfo(box.findChild<QLabel*>("qt_msgbox_label")->font()).family();
-        seen.buttons = box.buttons().size();
-        seen.okText = box.buttons().value(0)->text();
-        seen.icon = box.icon();
+        seen.text = label->text();
+        seen.family = QFontInfo(label->font()).family();
+        seen.buttons = int(buttons.size());
+        seen.okText = buttons.value(0)->text();
         seen.tilesShown = Tile(*dlg, 0)->isVisible();
         seen.running = dlg->Run().State().running;
         // Once on screen, the report can be selected with the mouse, as in any message box.
-        const QLabel* label = box.findChild<QLabel*>("qt_msgbox_label");
         seen.selectable = QTest::qWaitFor(
             [label] { return label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse); },
             2000);
         QCOMPARE(box.parentWidget(), dlg.get());
-        box.buttons().value(0)->click();
+        buttons.value(0)->click();
         closed = true;
     });
     QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
@@ -445,12 +444,11 @@ void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
     QVERIFY(seen.text.contains(QString::fromUtf8("错误数： 001个")));
     QCOMPARE(seen.buttons, 1);
     QCOMPARE(seen.okText, QString::fromUtf8("确定"));
-    QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QVERIFY(seen.tilesShown);
     QVERIFY(!seen.running);
     QVERIFY(seen.selectable);
     if (TemplateFontFound()) {
-        QCOMPARE(seen.family, QString::fromUtf8(TEMPLATE_FACE));
+        QCOMPARE(seen.family, TemplateFace());
     }
     // After OK: tiles hidden, status texts as the last tick left them, window active again.
     QTRY_VERIFY(!Tile(*dlg, 0)->isVisible());

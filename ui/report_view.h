@@ -1,0 +1,25 @@
+// The summary's five lines in the template face, one face cell apart, so the frame drawn in
+// box-drawing characters joins from line to line. The frame characters are drawn as lines
+// in whole device pixels, as a terminal draws them, at the places the face's own frame
+// lines have on an ordinary screen; the rest is the face's text, column by column.
+#pragma once
+
+#include <QLabel>
+
+class CReportView : public QLabel {
+public:
+    // text: lines joined by line feeds.
+    CReportView(const QString& text, QWidget* parent);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Width in device pixels of a frame line, as of the window's other frames.
+    static int FrameLinePixels(qreal devicePixelRatio);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStringList m_lines;
+};
