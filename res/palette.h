@@ -8,8 +8,9 @@ struct PaletteColour {
     int blue;
 };
 
-inline constexpr PaletteColour PANEL_INTERIOR{245, 250, 244}; // the playfield and letter grounds
-inline constexpr PaletteColour BUTTON_FRAME{151, 186, 67};    // the buttons' olive frame
-inline constexpr PaletteColour BUTTON_TOP{242, 247, 233};     // top of the buttons' gradient
-inline constexpr PaletteColour BUTTON_BOTTOM{182, 213, 105};  // bottom of the buttons' gradient
-inline constexpr PaletteColour CAPTION_BAR_INK{21, 40, 10};   // the caption bar's title and glyphs
+inline constexpr PaletteColour PANEL_INTERIOR{245, 250, 244};  // the playfield and letter grounds
+inline constexpr PaletteColour BUTTON_FRAME{151, 186, 67};     // the buttons' olive frame
+inline constexpr PaletteColour BUTTON_TOP{242, 247, 233};      // top of the buttons' gradient
+inline constexpr PaletteColour BUTTON_BOTTOM{182, 213, 105};   // bottom of the buttons' gradient
+inline constexpr PaletteColour BUTTON_CAPTION_INK{24, 46, 16}; // the buttons' captions
+inline constexpr PaletteColour CAPTION_BAR_INK{21, 40, 10};    // the caption bar's title and glyphs

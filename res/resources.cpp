@@ -127,6 +127,10 @@ QPixmap LoadResourcePixmap(int id, qreal devicePixelRatio) {
     return QPixmap::fromImage(std::move(dense));
 }
 
+bool IsDrawnDensity(qreal devicePixelRatio) {
+    return devicePixelRatio <= 1 || devicePixelRatio == DENSE_RATIO;
+}
+
 QIcon LoadResourceIcon(int id) {
     const auto* entry = Find(ICONS, id);
     QIcon icon;

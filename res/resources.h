@@ -14,6 +14,10 @@ QImage LoadResourceBitmap(int id);
 // where its ratio is not 2.
 QPixmap LoadResourcePixmap(int id, qreal devicePixelRatio);
 
+// Whether the bitmaps are drawn for this density (one and two device pixels per pixel) rather
+// than resampled to it.
+bool IsDrawnDensity(qreal devicePixelRatio);
+
 // IDR_MAINFRAME with its 32 x 32 and 16 x 16 images, and the 32 x 32 one at twice the density;
 // a null icon otherwise.
 QIcon LoadResourceIcon(int id);

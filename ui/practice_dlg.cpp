@@ -70,9 +70,15 @@ void CPracticeDlg::OnInitDialog() {
     m_run.ResetDisplay();
     CreateTiles();
 
-    m_btnStart->SetImage(LoadResourcePixmap(IDB_START, devicePixelRatioF()));
-    m_btnStop->SetImage(LoadResourcePixmap(IDB_STOP, devicePixelRatioF()));
-    m_btnExit->SetImage(LoadResourcePixmap(IDB_EXIT, devicePixelRatioF()));
+    const std::pair<CImageButton*, int> images[] = {
+        {m_btnStart, IDB_START}, {m_btnStop, IDB_STOP}, {m_btnExit, IDB_EXIT}};
+    for (const auto& [button, id] : images) {
+        if (IsDrawnDensity(devicePixelRatioF())) {
+            button->SetImage(LoadResourcePixmap(id, devicePixelRatioF()));
+        } else {
+            button->DrawFaceAndCaption();
+        }
+    }
     connect(m_btnStart, &CImageButton::clicked, this, &CPracticeDlg::OnStart);
     connect(m_btnStop, &CImageButton::clicked, this, &CPracticeDlg::OnStop);
     connect(m_btnExit, &CImageButton::clicked, this, &CPracticeDlg::OnExit);

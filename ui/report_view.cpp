@@ -1,5 +1,6 @@
 #include "ui/report_view.h"
 
+#include "ui/frame_line.h"
 #include "ui/template_font.h"
 
 #include <QPainter>
@@ -85,10 +86,6 @@ CReportView::CReportView(const QString& text, QWidget* parent)
     : QLabel(text, parent), m_lines(text.split(QLatin1Char('\n'))) {
     setTextFormat(Qt::PlainText);
     setFont(TemplateFont());
-}
-
-int CReportView::FrameLinePixels(qreal devicePixelRatio) {
-    return std::max(1, int(std::floor(devicePixelRatio)));
 }
 
 QSize CReportView::sizeHint() const {

@@ -14,9 +14,6 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // Width in device pixels of a frame line, as of the window's other frames.
-    static int FrameLinePixels(qreal devicePixelRatio);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

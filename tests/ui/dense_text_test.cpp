@@ -1,5 +1,7 @@
-// Text and frames on a screen of any density (run with QT_SCALE_FACTOR at 1, 1.5, 2 and 3):
+// Text and frames on a screen of any density (run with QT_SCALE_FACTOR at 1, 1.25, 1.5, 2, 3):
 // strokes as heavy as the frames beside them, l and 1 told apart, the summary's frame joined.
+#include "res/palette_qt.h"
+#include "ui/frame_line.h"
 #include "ui/practice_dlg.h"
 #include "ui/report_view.h"
 #include "ui/resource.h"
@@ -121,6 +123,29 @@ private slots:
         QVERIFY2(digitStroke >= std::floor(ratio), qPrintable(QString::number(digitStroke)));
     }
 
+    void buttonCaptionsAreCrispAndFramesWhole() {
+        CPracticeDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const qreal ratio = qApp->devicePixelRatio();
+        const QRgb frame = ToQColor(BUTTON_FRAME).rgb();
+        const QRgb ink = ToQColor(BUTTON_CAPTION_INK).rgb();
+        const int line = FrameLinePixels(ratio);
+        const QImage shown = Shown(*dlg.Item(IDC_STOP));
+        // Some of the caption's pixels are its ink itself: a resampled caption has none.
+        int darkest = 255;
+        for (int y = line; y < shown.height() - line; ++y)
+            for (int x = line; x < shown.width() - line; ++x)
+                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+        QCOMPARE(darkest, qGray(ink));
+        // Across the middle: the frame in whole device pixels, then the face.
+        const int middle = shown.height() / 2;
+        for (int x : {0, line - 1, shown.width() - line, shown.width() - 1})
+            QCOMPARE(shown.pixel(x, middle), frame);
+        for (int x : {line, shown.width() - line - 1})
+            QVERIFY(qGray(shown.pixel(x, middle)) > qGray(frame) + 20);
+    }
+
     void summaryFrameJoinsFromLineToLine() {
         CReportView view(QString::fromUtf8(REPORT), nullptr);
         view.resize(view.sizeHint());
@@ -132,7 +157,7 @@ private slots:
         view.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
         shown.setDevicePixelRatio(1);
         const QRgb paper = shown.pixel(0, 0);
-        const int line = CReportView::FrameLinePixels(ratio);
+        const int line = FrameLinePixels(ratio);
         // Down the left frame's two strokes and the separator's, from the top corner's
         // stroke to the bottom corner's: no row without ink.
         const int outer = int(std::lround(5 * ratio));

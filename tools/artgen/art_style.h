@@ -33,7 +33,7 @@ inline constexpr int WIDE_LETTER_TOP = 3;
 // Buttons.
 inline constexpr int BUTTON_WIDTH = 76;
 inline constexpr int BUTTON_HEIGHT = 23;
-inline constexpr QColor CAPTION_INK{24, 46, 16};
+inline constexpr QColor CAPTION_INK = ToQColor(BUTTON_CAPTION_INK);
 inline constexpr int CAPTION_PIXELS = 12;
 inline constexpr int CAPTION_GAP = 10;
 inline constexpr double CAPTION_WEIGHT = 1.5; // darkens the hinted strokes
