@@ -3,6 +3,7 @@
 
 #include "app/display_opening.h"
 #include "ui/button_space.h"
+#include "ui/face_database.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -23,6 +24,8 @@ private:
     int m_argc = 1;
     std::array<char*, 2> m_argv;
     DisplayOpening m_opening;
+    // Before Qt reads any font.
+    bool m_templateFaces = UseTemplateFaceDatabase();
     QApplication m_qt;
     QTranslator m_qtTexts;
     CButtonSpace m_buttonSpace;
