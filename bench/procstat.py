@@ -1,4 +1,4 @@
-"""CPU time, wake-ups and resident memory of a process, read from /proc.
+"""CPU time, wake-ups and resident and proportional memory of a process, read from /proc.
 
 CPU time comes from each thread's schedstat (nanoseconds on a CPU), which resolves far finer
 than the clock ticks of /proc/<pid>/stat; wake-ups are the threads' voluntary context
@@ -42,6 +42,15 @@ def rss_kb(pid):
     with open(f"/proc/{pid}/status") as f:
         for line in f:
             if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def pss_kb(pid):
+    """The proportional set: each shared page counted as the share this process has of it."""
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        for line in f:
+            if line.startswith("Pss:"):
                 return int(line.split()[1])
     return 0
 

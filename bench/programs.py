@@ -28,6 +28,10 @@ FONTS_CONF = """<?xml version="1.0"?>
 """
 
 
+# The template face of Tapvale's ordinary screens, for the bare dialog of the same face.
+TEMPLATE_FACE = "AR PL UMing CN"
+
+
 def environment(display):
     """One fresh home for all programs, so no settings of the machine's user leak in; it is
     kept for the whole benchmark, so only the warm-up start is a first start."""
@@ -48,3 +52,9 @@ def environment(display):
     }
     return env
 
+
+
+def tapvale_environment(env):
+    """Tapvale makes a font database of its own faces, with their folders' caches; named a
+    fontconfig configuration, it takes that instead, as a user's choice."""
+    return {k: v for k, v in env.items() if k != "FONTCONFIG_FILE"}

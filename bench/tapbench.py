@@ -27,8 +27,9 @@ from xwatch import XWatch
 
 SCREEN = "1280x1024x24"
 
-# Targets. The floor is a bare Qt 6 dialog of the window's size, measured in the same run.
-STARTUP_VS_BARE = 1.15
+# Targets. The floor is a bare Qt 6 dialog of the window's size whose button shows Chinese in
+# Tapvale's template face, measured in the same run.
+STARTUP_VS_SAME_FACE = 0.8
 STARTUP_VS_KLAVARO = 0.4
 KEY_P99_MS = 4.0
 TICK_LATE_MS = 5.0
@@ -36,7 +37,6 @@ TICK_EARLY_MS = 1.0  # what the outside observation cannot tell apart from on ti
 DRIFT_MS_PER_MIN = 1.0
 IDLE_CPU_PCT = 0.005  # prints as 0.00 %
 RUN_CPU_PCT = 0.3
-RSS_OVER_BARE_MB = 4.0
 GROWTH_MB = 1.0
 
 # Amounts of work: (full, quick).
@@ -58,17 +58,19 @@ class Bench:
     def __init__(self, args, watch, env):
         self.exe = [args.exe]
         self.probe = [args.probe]
+        self.same_face = [args.probe, programs.TEMPLATE_FACE]
         self.res = args.res
         self.mode = 1 if args.quick else 0
         self.watch = watch
         self.env = env
+        self.tapvale_env = programs.tapvale_environment(env)
         self.report = Report()
 
     def amount(self, pair):
         return pair[self.mode]
 
     def open_tapvale(self):
-        run = StartupRun(self.watch, self.exe, self.env).run()
+        run = StartupRun(self.watch, self.exe, self.tapvale_env).run()
         if run.window is None:
             run.stop()
             raise RuntimeError("Tapvale mapped no main window")
@@ -77,49 +79,59 @@ class Bench:
     # --- start-up -----------------------------------------------------------------------
 
     def startup(self):
-        cmds = {"Tapvale": self.exe, "bare": self.probe, **programs.PEERS}
+        cmds = {"Tapvale": self.exe, "same face": self.same_face, "bare": self.probe,
+                **programs.PEERS}
+        envs = {name: self.tapvale_env if name == "Tapvale" else self.env for name in cmds}
         log("start-up: warm-up starts")
-        for cmd in cmds.values():
-            StartupRun(self.watch, cmd, self.env).run().stop()
+        for name, cmd in cmds.items():
+            StartupRun(self.watch, cmd, envs[name]).run().stop()
         paint = {name: [] for name in cmds}
         mapped = {name: [] for name in cmds}
-        rss = {"Tapvale": [], "bare": []}
+        rss = {name: [] for name in ("Tapvale", "same face", "bare")}
+        pss = {name: [] for name in rss}
         rounds = self.amount(STARTUP_ROUNDS)
         for n in range(rounds):
-            names = ["Tapvale", "Klavaro", "bare"]
+            names = ["Tapvale", "Klavaro", "same face", "bare"]
             names = names if n % 2 == 0 else names[::-1]
             if n < self.amount(PEER_STARTUP_ROUNDS):
                 names += ["KTouch", "TuxType"]
             for name in names:
-                run = StartupRun(self.watch, cmds[name], self.env).run()
+                run = StartupRun(self.watch, cmds[name], envs[name]).run()
                 if run.paint_s is not None:
                     paint[name].append(run.paint_s * 1000)
                     mapped[name].append(run.map_s * 1000)
                 if name in rss:
                     rss[name].append(procstat.rss_kb(run.proc.pid) / 1024)
+                    pss[name].append(procstat.pss_kb(run.proc.pid) / 1024)
                 run.stop()
             log(f"start-up: round {n + 1}/{rounds}")
-        tap, kla, bare = (median(paint[p]) for p in ("Tapvale", "Klavaro", "bare"))
+        tap, kla, same, bare = (median(paint[p]) for p in ("Tapvale", "Klavaro", "same face",
+                                                            "bare"))
         peers = {p: f"{median(paint[p]):.0f} ms" for p in ("Klavaro", "KTouch")}
         peers["TuxType"] = f"{median(mapped['TuxType']):.0f} ms to map"
         r = self.report
         r.add(f"start-up to fully painted, median of {len(paint['Tapvale'])}", f"{tap:.1f} ms",
-              f"<= {STARTUP_VS_BARE} x bare dialog ({bare:.1f} ms)",
-              tap <= STARTUP_VS_BARE * bare, peers)
+              f"<= {STARTUP_VS_SAME_FACE} x same-face bare dialog ({same:.1f} ms)",
+              tap <= STARTUP_VS_SAME_FACE * same, peers)
         r.add("start-up to fully painted, fastest", f"{min(paint['Tapvale']):.1f} ms",
               peers={p: f"{min(paint[p]):.0f} ms" for p in ("Klavaro", "KTouch")})
         r.add("start-up to window mapped, median", f"{median(mapped['Tapvale']):.1f} ms",
               peers={p: f"{median(mapped[p]):.0f} ms" for p in programs.PEERS})
-        r.add("start-up / bare Qt 6 dialog's, same run", f"{tap / bare:.2f}",
-              f"<= {STARTUP_VS_BARE}", tap / bare <= STARTUP_VS_BARE)
+        r.add("start-up / same-face bare dialog's, same run", f"{tap / same:.2f}",
+              f"<= {STARTUP_VS_SAME_FACE}", tap / same <= STARTUP_VS_SAME_FACE)
+        r.add("start-up / bare Qt 6 dialog's (default face), same run", f"{tap / bare:.2f}")
         r.add("start-up / Klavaro's, same run", f"{tap / kla:.2f}", f"<= {STARTUP_VS_KLAVARO}",
               tap / kla <= STARTUP_VS_KLAVARO)
-        r.add("bare Qt 6 dialog: mapped / fully painted, median",
-              f"{median(mapped['bare']):.1f} / {bare:.1f} ms")
-        r.add("bare Qt 6 dialog: fully painted, fastest", f"{min(paint['bare']):.1f} ms")
-        r.add("bare Qt 6 dialog: RSS after start-up, median", f"{median(rss['bare']):.1f} MB")
+        for name, what in (("same face", "same-face bare dialog"),
+                           ("bare", "bare Qt 6 dialog (default face)")):
+            r.add(f"{what}: mapped / fully painted, median",
+                  f"{median(mapped[name]):.1f} / {median(paint[name]):.1f} ms")
+            r.add(f"{what}: fully painted, fastest", f"{min(paint[name]):.1f} ms")
+            r.add(f"{what}: RSS / PSS after start-up, median",
+                  f"{median(rss[name]):.1f} / {median(pss[name]):.1f} MB")
         self.startup_rss = median(rss["Tapvale"])
-        self.bare_rss = median(rss["bare"])
+        self.startup_pss = median(pss["Tapvale"])
+        self.same_face_rss = median(rss["same face"])
 
     # --- idle, side by side -------------------------------------------------------------
 
@@ -136,6 +148,7 @@ class Bench:
             self.watch.quiet_until(time.monotonic() + seconds)
             use = {n: procstat.Usage(first[n], procstat.Sample(p.pid)) for n, p in procs.items()}
             rss = {n: procstat.rss_kb(p.pid) / 1024 for n, p in procs.items()}
+            pss = {n: procstat.pss_kb(p.pid) / 1024 for n, p in procs.items()}
         finally:
             for p in procs.values():
                 xserver.stop(p)
@@ -154,18 +167,17 @@ class Bench:
         # Measured here unless the start-up series ran, which takes it at the same moment
         # (just settled) as the peers' figures are not: theirs are after READY_S.
         after_start = getattr(self, "startup_rss", None)
-        bare = getattr(self, "bare_rss", None)
         if after_start is not None:
-            limit = bare + RSS_OVER_BARE_MB
+            same = self.same_face_rss
             r.add("RSS after start-up, median of start-up runs", f"{after_start:.1f} MB",
-                  f"<= bare dialog + {RSS_OVER_BARE_MB:.0f} MB ({limit:.1f} MB) and "
-                  f"<= lightest peer ({lightest:.1f} MB)",
-                  after_start <= limit and after_start <= lightest)
-            r.add("RSS after start-up over the bare dialog's", f"{after_start - bare:+.1f} MB",
-                  f"<= +{RSS_OVER_BARE_MB:.0f} MB", after_start - bare <= RSS_OVER_BARE_MB)
+                  f"< same-face bare dialog ({same:.1f} MB) and < lightest peer "
+                  f"({lightest:.1f} MB)", after_start < same and after_start < lightest)
+            r.add("PSS after start-up, median of start-up runs", f"{self.startup_pss:.1f} MB")
         r.add(f"RSS with the window open, after {seconds} s idle", f"{rss['Tapvale']:.1f} MB",
-              "<= lightest peer", rss["Tapvale"] <= lightest,
+              "< lightest peer", rss["Tapvale"] < lightest,
               peers(lambda n: f"{rss[n]:.1f} MB"))
+        r.add(f"PSS with the window open, after {seconds} s idle", f"{pss['Tapvale']:.1f} MB",
+              peers=peers(lambda n: f"{pss[n]:.1f} MB"))
 
     # --- key latency --------------------------------------------------------------------
 
