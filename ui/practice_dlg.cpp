@@ -7,7 +7,6 @@
 #include "ui/dialog_template.h"
 #include "ui/image_button.h"
 #include "ui/practice_keys.h"
-#include "ui/report_box.h"
 #include "ui/resource.h"
 #include "ui/skin.h"
 #include "ui/skin_frame.h"
@@ -137,7 +136,14 @@ void CPracticeDlg::OnSysCommand(unsigned id) {
 }
 
 void CPracticeDlg::OnStart() {
+    PrepareReportBox();
     m_run.OnStart();
+}
+
+void CPracticeDlg::PrepareReportBox() {
+    if (!m_reportBox) {
+        m_reportBox = std::make_unique<CReportBox>(*this);
+    }
 }
 
 void CPracticeDlg::OnStop() {
@@ -220,7 +226,9 @@ void CPracticeDlg::SetFieldText(int id, const std::string& text) {
 }
 
 void CPracticeDlg::ShowReport(const std::string& text) {
-    ShowReportBox(*this, text);
+    PrepareReportBox();
+    m_reportBox->Run(text);
+    m_reportBox.reset();
 }
 
 TimeOfDay CPracticeDlg::LocalTime() const {

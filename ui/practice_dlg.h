@@ -8,11 +8,13 @@
 #include "engine/practice_screen.h"
 #include "ui/dialog_items.h"
 #include "ui/letter_tiles.h"
+#include "ui/report_box.h"
 #include "ui/window_timers.h"
 
 #include <QDialog>
 #include <QIcon>
 #include <array>
+#include <memory>
 
 class CImageButton;
 class CPracticeKeys;
@@ -79,6 +81,8 @@ private:
     // never swallows it.
     void PreTranslateMessage(const QKeyEvent& key);
     void OnStart();
+    // The summary box, built ahead of the run's end.
+    void PrepareReportBox();
     void OnStop();
     void OnExit();
     void OnTimer(int id);
@@ -104,4 +108,6 @@ private:
     QLineEdit* m_editErrors = nullptr;
     QIcon m_hIcon;
     WindowTimers m_timers{this};
+    // From the start of a run to the end of its report.
+    std::unique_ptr<CReportBox> m_reportBox;
 };

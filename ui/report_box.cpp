@@ -5,7 +5,6 @@
 #include "ui/template_font.h"
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -44,33 +43,37 @@ private:
 
 } // namespace
 
-void ShowReportBox(QWidget& owner, const std::string& report) {
-    QDialog box(&owner);
-    box.setObjectName(QStringLiteral("reportBox"));
+CReportBox::CReportBox(QWidget& owner)
+    : QDialog(&owner), m_owner(owner), m_text(new CReportView(QString(), this)) {
+    setObjectName(QStringLiteral("reportBox"));
     // The skin's caption, without an icon, as a message box has none.
-    SkinBox(box, QIcon(), QCoreApplication::applicationName());
-    box.setFont(TemplateFont());
-
-    // The report's lines end in CR LF; a label breaks lines at the line feed.
-    auto* text = new CReportView(
-        QString::fromStdString(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), &box);
-    text->setObjectName(QStringLiteral("reportText"));
-    new SelectableWhenPainted(*text);
+    SkinBox(*this, QIcon(), QCoreApplication::applicationName());
+    setFont(TemplateFont());
+    m_text->setObjectName(QStringLiteral("reportText"));
     // A plain button in the program's language, as the window's texts are.
-    auto* ok = new QPushButton(QStringLiteral("确定"), &box);
+    auto* ok = new QPushButton(QStringLiteral("确定"), this);
     ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* column = new QVBoxLayout(&box);
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(REPORT_MARGINS);
     column->setSpacing(BUTTON_SPACING);
-    column->addWidget(text);
+    column->addWidget(m_text);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
     column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
+    // Styled and given its window now, not when the run ends.
+    ensurePolished();
+    create();
+}
 
-    box.exec();
-    owner.activateWindow();
+void CReportBox::Run(const std::string& report) {
+    // The report's lines end in CR LF; a label breaks lines at the line feed.
+    m_text->SetReport(
+        QString::fromStdString(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    new SelectableWhenPainted(*m_text);
+    exec();
+    m_owner.activateWindow();
 }

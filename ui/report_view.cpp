@@ -82,10 +82,16 @@ void DrawFrameCell(QPainter& painter, QChar c, const QRect& cell, int a, int b, 
 
 } // namespace
 
-CReportView::CReportView(const QString& text, QWidget* parent)
-    : QLabel(text, parent), m_lines(text.split(QLatin1Char('\n'))) {
+CReportView::CReportView(const QString& text, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setFont(TemplateFont());
+    SetReport(text);
+}
+
+void CReportView::SetReport(const QString& text) {
+    setText(text);
+    m_lines = text.split(QLatin1Char('\n'));
+    updateGeometry();
 }
 
 QSize CReportView::sizeHint() const {

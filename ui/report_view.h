@@ -11,6 +11,8 @@ public:
     // text: lines joined by line feeds.
     CReportView(const QString& text, QWidget* parent);
 
+    void SetReport(const QString& text);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -385,7 +385,8 @@ void PracticeDlgTest::everyWayOfClosingEndsTheWindow() {
     }
     QVERIFY(!dlg->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(!dlg->findChild<QDialog*>("reportBox"));
+    const auto* report = dlg->findChild<QDialog*>("reportBox");
+    QVERIFY(!report || !report->isVisible());
 }
 
 void PracticeDlgTest::captionBarAsksForTheWindowMenu() {
