@@ -12,7 +12,16 @@ FACE_FOLDERS = ("/usr/share/fonts/truetype/arphic/", "/usr/share/fonts/opentype/
 FULL_DATABASE = {"FONTCONFIG_FILE": "/etc/fonts/fonts.conf"}
 
 
-class DenseScreenTapvale(Tapvale):
+class PlacedTapvale(Tapvale):
+    """Finds the window anew for every screenshot: a large window may still be moved to its
+    place after it is first mapped."""
+
+    def shot(self):
+        self._locate_client_area()
+        return super().shot()
+
+
+class DenseScreenTapvale(PlacedTapvale):
     SCREEN = "2048x1536x24"
 
 
@@ -39,7 +48,7 @@ class FaceDatabaseTest(unittest.TestCase):
         self.assertLessEqual(len(caches), len(FACE_FOLDERS), caches)
 
     def test_same_pixels_as_with_the_full_font_database(self):
-        for scale, server in [("1", Tapvale), ("1.5", DenseScreenTapvale),
+        for scale, server in [("1", PlacedTapvale), ("1.5", DenseScreenTapvale),
                               ("2", DenseScreenTapvale)]:
             with self.subTest(scale=scale):
                 shots = []
