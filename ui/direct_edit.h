@@ -4,6 +4,9 @@
 // game could count them. Input methods ask the focused widget whether it takes their text
 // (Qt::ImEnabled), and a line edit says yes even with WA_InputMethodEnabled off or hints
 // for digits only.
+//
+// The field draws its frame in whole device pixels, as a style sheet's frame gets a half-tone
+// edge on screens of fractional density.
 #pragma once
 
 #include <QLineEdit>
@@ -13,4 +16,7 @@ public:
     using QLineEdit::QLineEdit;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -2,6 +2,11 @@
 // many as fit into one pixel on a denser one, so no line gets a half-tone edge.
 #pragma once
 
-#include <QtGlobal>
+#include <QRectF>
+#include <array>
 
 int FrameLinePixels(qreal devicePixelRatio);
+
+// The four sides of a frame just inside rect, each a strip of FrameLinePixels: a strip as wide
+// as whole device pixels covers exactly that many wherever the widget stands.
+std::array<QRectF, 4> FrameStrips(const QRectF& rect, qreal devicePixelRatio);

@@ -6,7 +6,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
@@ -25,15 +24,6 @@ QColor Mix(const QColor& a, const QColor& b, qreal t) {
 
 // The images' lighter edge: their gradient mixed with this much white.
 constexpr int EDGE_WHITE = 153;
-
-// The four sides of rect, each a strip this wide inside it: a strip as wide as whole device
-// pixels covers exactly that many wherever the button stands.
-std::array<QRectF, 4> Strips(const QRectF& rect, qreal width) {
-    return {QRectF(rect.left(), rect.top(), rect.width(), width),
-            QRectF(rect.left(), rect.bottom() - width, rect.width(), width),
-            QRectF(rect.left(), rect.top(), width, rect.height()),
-            QRectF(rect.right() - width, rect.top(), width, rect.height())};
-}
 
 } // namespace
 
@@ -70,8 +60,7 @@ void CImageButton::paintEvent(QPaintEvent*) {
     if (m_frameColour.isValid()) {
         // Filled, not stroked: a stroke stands astride its line, which on a dense screen puts
         // it half outside the button on one side and twice as wide on the other.
-        const qreal line = FrameLinePixels(devicePixelRatioF()) / devicePixelRatioF();
-        for (const QRectF& side : Strips(rect(), line))
+        for (const QRectF& side : FrameStrips(rect(), devicePixelRatioF()))
             painter.fillRect(side, m_frameColour);
     }
     if (hasFocus()) {
@@ -95,7 +84,7 @@ void CImageButton::PaintFaceAndCaption(QPainter& painter, int shift) {
                          Mix(ToQColor(BUTTON_TOP), ToQColor(BUTTON_BOTTOM), t));
     }
     const QRectF inside = QRectF(rect()).adjusted(line, line, -line, -line);
-    for (const QRectF& side : Strips(inside, line))
+    for (const QRectF& side : FrameStrips(inside, ratio))
         painter.fillRect(side, QColor(255, 255, 255, EDGE_WHITE));
 
     const QFont font = TemplateFont(ratio);

@@ -21,13 +21,10 @@ QLabel {
 QLineEdit {
     background: #ffffff;
     color: #000000;
-    border: 1px solid #7d9c48;
+    border: 1px solid transparent; /* the field draws its frame (ui/direct_edit.h) */
     padding: 0px 1px;
     selection-background-color: %2;
     selection-color: #ffffff;
-}
-QLineEdit:focus {
-    border-color: #3f6a14;
 }
 QPushButton {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:1 %4);

@@ -1,4 +1,4 @@
-// Text and frames on a screen of any density (run with QT_SCALE_FACTOR at 1, 1.25, 1.5, 2, 3):
+// Text and frames on a screen of any density (QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75, 2 and 3):
 // strokes as heavy as the frames beside them, l and 1 told apart, the summary's frame joined.
 #include "res/palette_qt.h"
 #include "ui/frame_line.h"
@@ -123,7 +123,7 @@ private slots:
         QVERIFY2(digitStroke >= std::floor(ratio), qPrintable(QString::number(digitStroke)));
     }
 
-    void buttonCaptionsAreCrispAndFramesWhole() {
+    void framesAreWholeDevicePixelsAndCaptionsInk() {
         CPracticeDlg dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -144,6 +144,13 @@ private slots:
             QCOMPARE(shown.pixel(x, middle), frame);
         for (int x : {line, shown.width() - line - 1})
             QVERIFY(qGray(shown.pixel(x, middle)) > qGray(frame) + 20);
+        // A field's frame too, with no half-tone pixel inside it.
+        const QImage field = Shown(*dlg.Item(IDC_INTERVAL));
+        const int fieldMiddle = field.height() / 2;
+        for (int x : {0, line - 1, field.width() - line, field.width() - 1})
+            QCOMPARE(field.pixel(x, fieldMiddle), ToQColor(FIELD_FRAME).rgb());
+        for (int x : {line, field.width() - line - 1})
+            QCOMPARE(field.pixel(x, fieldMiddle), qRgb(255, 255, 255));
     }
 
     void summaryFrameJoinsFromLineToLine() {
