@@ -71,8 +71,8 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(fields["Package"], "tapvale")
         self.assertEqual(fields["Version"], VERSION)
         depends = [d.split(" ")[0] for d in fields["Depends"].split(", ")]
-        for needed in ("fonts-arphic-uming", "fonts-noto-cjk", "qt6-translations-l10n", "libqt6widgets6",
-                       "libqt6gui6", "libc6"):
+        for needed in ("fonts-arphic-uming", "fonts-noto-cjk", "qt6-translations-l10n",
+                       "libqt6widgets6", "libqt6gui6", "libc6"):
             self.assertIn(needed, depends)
         self.assertEqual(fields["Recommends"], "qt6-wayland")
 
