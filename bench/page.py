@@ -8,16 +8,12 @@ bench/page builds both and runs it so. The page loads in a headless Chromium tha
 running, with its cache off, as a player's browser loads it from a link."""
 
 import argparse
-import functools
 import gzip
-import http.server
-import os
 import pathlib
 import shutil
 import sys
-import tempfile
-import threading
 
+import page_browser
 import programs
 from report import median
 from startup import StartupRun
@@ -27,35 +23,10 @@ from xwatch import XWatch
 SCREEN = "1280x1024x24"
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
-
-    def log_message(self, *args):
-        pass
-
-
 def page_files(page):
     """What a browser at one device pixel per pixel fetches: all but the dense images."""
     return [p for p in sorted(page.rglob("*")) if p.is_file() and "@2x" not in p.name
             and p.suffix in {".html", ".js", ".css", ".wasm", ".woff2", ".png"}]
-
-
-def browser(home):
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    options = webdriver.ChromeOptions()
-    options.binary_location = shutil.which("chromium")
-    for argument in ("--headless=new", "--disable-gpu", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--window-size=900,700", f"--user-data-dir={home}/profile"):
-        options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    env = {**os.environ, "HOME": home}
-    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver"), env=env), options=options)
-    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-    return driver
 
 
 def load(driver, url):
@@ -90,14 +61,12 @@ def main():
 
     xvfb = xserver.Xvfb(SCREEN)
     env = programs.environment(xvfb.display)
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(page)))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    home = tempfile.mkdtemp(prefix="tapvale-bench-page-")
-    driver = browser(home)
+    server = page_browser.serve(page)
+    driver = page_browser.start()
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     try:
         watch = XWatch(xvfb.display)
-        url = f"http://127.0.0.1:{server.server_port}/"
+        url = server.url
         StartupRun(watch, [args.exe], env).run().stop()  # warm-up
         load(driver, url)
         desktop, paint, window = [], [], []
@@ -114,7 +83,6 @@ def main():
         server.shutdown()
         xvfb.close()
         shutil.rmtree(env["HOME"], ignore_errors=True)
-        shutil.rmtree(home, ignore_errors=True)
 
     print(f"page: {len(files)} files, {raw / 1024:.0f} KiB, {packed / 1024:.0f} KiB gzipped")
     print(f"page, request to first paint: {median(paint):.0f} ms (median of {len(paint)})")

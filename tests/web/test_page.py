@@ -4,23 +4,19 @@ the summary of a run of no minutes, the About box, and the ways the game closes.
 
 Needs the page and the packages of tools/packages-web-test.txt (tools/web --test --build-only)."""
 
-import functools
-import http.server
 import os
 import pathlib
-import shutil
 import sys
-import tempfile
-import threading
-import time
 import unittest
 
 SOURCE_DIR = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(SOURCE_DIR / "tests" / "e2e"))
+sys.path.insert(0, str(SOURCE_DIR / "tools"))
+import page_browser  # noqa: E402
 from tapvale_e2e import hit_letter, opening_letters  # noqa: E402
+import xserver  # noqa: E402
 
 PAGE_DIR = pathlib.Path(os.environ.get("TAPVALE_PAGE_DIR", SOURCE_DIR / "build-web" / "page"))
-TIMEOUT = 20
 CAPTION = "Molvane指法练习软件 E-mail:tapvale@example.org"
 # Client pixels of the template's items, by id.
 ITEMS = {
@@ -58,74 +54,30 @@ server = None
 
 def setUpModule():
     global driver, server
-    missing = [what for what, there in (
-        ("the page (tools/web --test --build-only)", (PAGE_DIR / "tapvale.wasm").exists()),
-        ("chromium", shutil.which("chromium")),
-        ("chromedriver", shutil.which("chromedriver")),
-    ) if not there]
-    try:
-        from selenium import webdriver
-    except ImportError:
-        missing.append("python3-selenium")
-    if missing:
-        raise unittest.SkipTest("missing: " + ", ".join(missing))
-    handler = functools.partial(QuietHandler, directory=str(PAGE_DIR))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    driver = start_browser(webdriver)
+    lacking = page_browser.missing()
+    if not (PAGE_DIR / "tapvale.wasm").exists():
+        lacking.insert(0, "the page (tools/web --test --build-only)")
+    if lacking:
+        raise unittest.SkipTest("missing: " + ", ".join(lacking))
+    server = page_browser.serve(PAGE_DIR)
+    driver = page_browser.start(["--force-device-scale-factor=1", "--lang=zh-CN"], {"TZ": "UTC"})
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SET_CLOCK})
 
 
 def tearDownModule():
     if driver:
         driver.quit()
-        shutil.rmtree(driver.tapvale_home, ignore_errors=True)
     if server:
         server.shutdown()
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
-
-    def log_message(self, *args):
-        pass
-
-
-def start_browser(webdriver):
-    from selenium.webdriver.chrome.service import Service
-    home = tempfile.mkdtemp(prefix="tapvale-web-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = shutil.which("chromium")
-    for argument in ("--headless=new", "--disable-gpu", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--window-size=900,700", "--force-device-scale-factor=1",
-                     f"--user-data-dir={home}/profile", "--lang=zh-CN"):
-        options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium does not start as root otherwise
-    env = {**os.environ, "HOME": home, "XDG_CONFIG_HOME": f"{home}/config",
-           "XDG_CACHE_HOME": f"{home}/cache", "TZ": "UTC"}
-    service = Service(shutil.which("chromedriver"), env=env)
-    browser = webdriver.Chrome(service=service, options=options)
-    browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SET_CLOCK})
-    browser.tapvale_home = home
-    return browser
-
-
-def wait_for(condition, what, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.02)
+def wait_for(probe, what):
+    return xserver.wait_for(what, probe, interval=0.02)
 
 
 class PageTest(unittest.TestCase):
     def setUp(self):
-        driver.get(f"http://127.0.0.1:{server.server_port}/")
+        driver.get(server.url)
         wait_for(lambda: self.js("return document.body.dataset.ready === 'true'"), "the page")
 
     def js(self, script, *args):
