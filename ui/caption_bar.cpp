@@ -1,6 +1,7 @@
 #include "ui/caption_bar.h"
 
 #include "res/palette_qt.h"
+#include "ui/system_move.h"
 #include "ui/template_font.h"
 #include "ui/window_mover.h"
 #include "ui/window_place.h"
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QStyleHints>
 #include <QToolButton>
-#include <QWindow>
 
 namespace {
 
@@ -139,8 +139,7 @@ void CCaptionBar::mousePressEvent(QMouseEvent* event) {
     }
     QWidget& top = *window();
     SyncWindowPosition(top);
-    QWindow* handle = top.windowHandle();
-    if (!handle || !handle->startSystemMove()) {
+    if (!StartSystemMove(top)) {
         RunDragLoop(top, event->globalPosition().toPoint());
     }
 }

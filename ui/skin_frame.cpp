@@ -4,17 +4,20 @@
 #include "ui/system_menu.h"
 #include "ui/window_mover.h"
 #include "ui/window_place.h"
+#include "ui/x11_window.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
 #include <QShortcut>
 #include <QWidget>
+#include <QWindow>
 
 CSkinFrame::CSkinFrame(QWidget& window, const QIcon& icon, const QString& caption,
                        CaptionButtons buttons, QMenu& menu)
     : QObject(&window), m_window(window), m_menu(menu),
-      m_caption(new CCaptionBar(icon, caption, buttons, &window)) {
+      m_caption(new CCaptionBar(icon, caption, buttons, &window)),
+      m_minimizable(buttons == CaptionButtons::MinimizeAndClose) {
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.setWindowTitle(caption);
     // A minimised window is named by its icon text: without one a screen reader would
@@ -65,6 +68,11 @@ bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Show: // a hidden window hears of its new size only when it is shown
         Place();
+        // Before the window is mapped, when the window manager reads it: fluxbox would
+        // maximise a window of fixed size, stretching the skin.
+        if (const QWindow* handle = m_window.windowHandle()) {
+            X11AllowOnlyMoveAndClose(*handle, m_minimizable);
+        }
         if (m_centreOverOwner && m_window.parentWidget()) {
             CenterOver(m_window, *m_window.parentWidget());
         }

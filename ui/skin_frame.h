@@ -53,6 +53,7 @@ private:
     QMenu& m_menu;
     CCaptionBar* m_caption;
     std::array<QWidget*, 4> m_edges{};
+    bool m_minimizable;
     bool m_centreOverOwner = false;
 };
 

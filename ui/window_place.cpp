@@ -1,54 +1,103 @@
 #include "ui/window_place.h"
 
+#include "ui/x11_window.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <xcb/xcb.h>
+#include <algorithm>
 
 namespace {
 
-QPoint CenteredIn(const QRect& area, const QSize& size) {
-    return area.topLeft() +
-           QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+// Qt keeps a screen's top-left corner in the X server's pixels and scales what lies
+// beyond it by the screen's factor.
+QPoint ToLogical(const QScreen& screen, const QPoint& device) {
+    const QPointF origin = screen.geometry().topLeft();
+    return (origin + (QPointF(device) - origin) / screen.devicePixelRatio()).toPoint();
+}
+
+QRect ToLogical(const QScreen& screen, const QRect& device) {
+    return QRect(ToLogical(screen, device.topLeft()),
+                 (QSizeF(device.size()) / screen.devicePixelRatio()).toSize());
+}
+
+QRect DeviceGeometry(const QScreen& screen) {
+    const QRect logical = screen.geometry();
+    return QRect(logical.topLeft(), (QSizeF(logical.size()) * screen.devicePixelRatio()).toSize());
+}
+
+const QScreen* ScreenAtDevice(const QPoint& device, const QScreen* fallback) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto found = std::ranges::find_if(screens, [&device](const QScreen* screen) {
+        return DeviceGeometry(*screen).contains(device);
+    });
+    return found != screens.end() ? *found : fallback;
+}
+
+// The monitor less its docks. On X11 with several monitors Qt gives the whole monitor, so
+// the window manager's work area is cut to the monitor.
+QRect WorkArea(const QScreen& screen) {
+    if (const std::optional<QRect> area = X11WorkArea()) {
+        const QRect onMonitor = area->intersected(DeviceGeometry(screen));
+        if (!onMonitor.isEmpty()) {
+            return ToLogical(screen, onMonitor);
+        }
+    }
+    return screen.availableGeometry();
+}
+
+QRect CenteredIn(const QRect& area, const QSize& size) {
+    return QRect(area.topLeft() +
+                     QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2),
+                 size);
+}
+
+// Moves the window onto the area. One too large for it keeps its top edge and its right
+// edge there: the caption, with the close box at its right end.
+QPoint KeptOn(const QRect& area, const QRect& window) {
+    const int x = window.width() <= area.width()
+                      ? std::clamp(window.left(), area.left(), area.right() + 1 - window.width())
+                      : area.right() + 1 - window.width();
+    const int y = window.height() <= area.height()
+                      ? std::clamp(window.top(), area.top(), area.bottom() + 1 - window.height())
+                      : area.top();
+    return QPoint(x, y);
 }
 
 } // namespace
 
 void CenterOnWorkArea(QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        window.move(CenteredIn(screen->availableGeometry(), window.size()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = WorkArea(*screen);
+        window.move(KeptOn(area, CenteredIn(area, window.size())));
     }
 }
 
 void CenterOver(QWidget& box, QWidget& owner) {
     QWidget* top = owner.window();
     SyncWindowPosition(*top);
-    box.move(CenteredIn(top->geometry(), box.size()));
+    const QRect centred = CenteredIn(top->geometry(), box.size());
+    const QScreen* screen = QGuiApplication::screenAt(centred.center());
+    if (!screen) {
+        screen = top->screen();
+    }
+    box.move(screen ? KeptOn(WorkArea(*screen), centred) : centred.topLeft());
 }
 
 void SyncWindowPosition(QWidget& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     QWindow* handle = window.windowHandle();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection || !handle ||
-        !handle->isVisible()) {
+    if (!handle || !handle->isVisible()) {
         return;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
-        connection,
-        xcb_translate_coordinates(connection, static_cast<xcb_window_t>(handle->winId()), root, 0,
-                                  0),
-        nullptr);
-    if (!reply) {
+    const std::optional<QPoint> device = X11WindowOrigin(*handle);
+    const QScreen* screen = device ? ScreenAtDevice(*device, handle->screen()) : nullptr;
+    if (!screen) {
         return;
     }
-    const QPoint actual(reply->dst_x, reply->dst_y);
-    free(reply);
     // The frame of a frameless window is the window itself, so this asks the manager for
     // the place the window already has, and Qt takes it as its own at once.
+    const QPoint actual = ToLogical(*screen, *device);
     if (handle->position() != actual) {
         handle->setPosition(actual);
     }

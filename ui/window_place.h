@@ -1,14 +1,17 @@
-// Where the program's windows stand: the main window centred on the work area, each box
-// centred over its owner, and Qt's idea of a window's place kept true on X11.
+// Where the program's windows stand: the main window centred on the work area of the
+// primary monitor, each box centred over its owner, and Qt's idea of a window's place kept
+// true on X11. All places are in Qt's logical pixels, whatever the scale factor.
 #pragma once
 
 class QWidget;
 
-// Centres the window on the work area of the screen it opens on. The window has no frame
-// of the window manager's, so its own size is all there is to centre.
+// Centres the window on the work area of the primary monitor. The window has no frame of
+// the window manager's, so its own size is all there is to centre. A window larger than
+// the work area keeps its caption and close box on it.
 void CenterOnWorkArea(QWidget& window);
 
-// Centres the box over its owner's window.
+// Centres the box over its owner's window, kept wholly on the work area of the monitor it
+// comes on.
 void CenterOver(QWidget& box, QWidget& owner);
 
 // Some X11 window managers (openbox among them) reparent a window without telling it where

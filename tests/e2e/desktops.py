@@ -40,8 +40,10 @@ class X11Desktop(Tapvale):
             # The dock is there before the manager, which takes it on when it starts.
             self._dock_display = xdisplay.Display(self.display_name)
             self._add_dock(self._dock_display)
-            self.wm = xserver.start(self.WINDOW_MANAGER, self.env, quiet=True)
+            self.wm = xserver.start(self.WINDOW_MANAGER, dict(self.env, **self.WM_ENV), quiet=True)
             self._wait_for_work_area(self._dock_display)
+
+    WM_ENV = {}  # what the window manager's environment adds to the program's
 
     @staticmethod
     def _add_dock(x):
@@ -51,6 +53,9 @@ class X11Desktop(Tapvale):
                              [x.intern_atom("_NET_WM_WINDOW_TYPE_DOCK")])
         dock.change_property(x.intern_atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
                              [0, 0, PANEL_HEIGHT, 0, 0, 0, 0, 0, 0, WIDTH - 1, 0, 0])
+        # fluxbox reads the older, whole-edge form only.
+        dock.change_property(x.intern_atom("_NET_WM_STRUT"), Xatom.CARDINAL, 32,
+                             [0, 0, PANEL_HEIGHT, 0])
         dock.map()
         x.sync()
 
@@ -118,6 +123,126 @@ class Openbox(X11Desktop):
 
 class Xfwm4(X11Desktop):
     WINDOW_MANAGER = ["xfwm4", "--compositor=off"]
+
+
+class Fluxbox(X11Desktop):
+    """fluxbox, with its own toolbar along the bottom; it moves a window without taking the
+    keyboard."""
+
+    WINDOW_MANAGER = ["fluxbox"]
+
+
+class KwinX11(X11Desktop):
+    """KDE's kwin on X11, without compositing (Xvfb has no OpenGL); it moves a window
+    without taking the keyboard."""
+
+    WINDOW_MANAGER = ["kwin_x11"]
+    WM_ENV = {"KWIN_COMPOSE": "N", "QT_QPA_PLATFORM": "xcb"}
+
+
+# --- scaled screens and several monitors -------------------------------------------------
+
+
+class ScaledDesktop(Openbox):
+    """openbox on a screen of SIZE device pixels, with the dock across its top, and the
+    program at SCALE device pixels to each of its own: set by PROGRAM_ENV, or by the X
+    resources RESOURCES as a HiDPI desktop sets them. Client coordinates stay the
+    program's own; the screen's pixels are read at the scale."""
+
+    SIZE = (2560, 1600)
+    SCALE = 1
+    # Inside the playfield, clear of its scaled edge, and on the screen where the window is
+    # larger than it.
+    PAINTED_PROBE = (560, 40)
+    PROGRAM_ENV = {}
+    RESOURCES = None
+
+    def __init__(self, *args, **kwargs):
+        kwargs["env"] = dict(self.PROGRAM_ENV, **kwargs.get("env", {}))
+        super().__init__(*args, **kwargs)
+        self.SCREEN = f"{self.SIZE[0]}x{self.SIZE[1]}x24"
+
+    def _start_desktop(self):
+        if self.RESOURCES:
+            # The server keeps them (it runs with -noreset) once this connection has gone.
+            x = xdisplay.Display(self.display_name)
+            x.screen().root.change_property(Xatom.RESOURCE_MANAGER, Xatom.STRING, 8,
+                                            self.RESOURCES.encode())
+            x.close()
+        super()._start_desktop()
+
+    def _add_dock(self, x):
+        width = self.SIZE[0]
+        dock = x.screen().root.create_window(0, 0, width, PANEL_HEIGHT, 0, X.CopyFromParent)
+        dock.change_property(x.intern_atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
+                             [x.intern_atom("_NET_WM_WINDOW_TYPE_DOCK")])
+        dock.change_property(x.intern_atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
+                             [0, 0, PANEL_HEIGHT, 0, 0, 0, 0, 0, 0, width - 1, 0, 0])
+        dock.map()
+        x.sync()
+
+    def device(self, length):
+        return round(length * self.SCALE)
+
+    def to_screen(self, window, x, y):
+        """Where a point of the window, in the program's pixels, shows on the screen."""
+        wx, wy, _, _ = self.geometry(window)
+        return wx + self.device(x), wy + self.device(y)
+
+    def _locate_client_area(self):
+        self.client = self.to_screen(self.window, 1, 1 + 26)
+
+    def click(self, x, y):
+        self.click_screen(self.client[0] + self.device(x), self.client[1] + self.device(y))
+
+    def shot(self):
+        return ScaledShot(self)
+
+
+class ScaledShot:
+    """The scaled client area's pixels, read in the program's own pixels, one at a time
+    from the screen: part of the window may lie off it."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+
+    def pixel(self, x, y):
+        d = self.desktop
+        data = d.region(d.client[0] + int(x * d.SCALE), d.client[1] + int(y * d.SCALE), 1, 1)
+        return data[2], data[1], data[0]
+
+
+class Scale1_5(ScaledDesktop):
+    SIZE, SCALE, PROGRAM_ENV = (1536, 1152), 1.5, {"QT_SCALE_FACTOR": "1.5"}
+
+
+class Scale2(ScaledDesktop):
+    SCALE, PROGRAM_ENV = 2, {"QT_SCALE_FACTOR": "2"}
+
+
+class XftDpi192(ScaledDesktop):
+    SCALE, RESOURCES = 2, "Xft.dpi:\t192\n"
+
+
+class Scale2SmallScreen(ScaledDesktop):
+    """2x on a 1024x768 screen: the window is larger than the work area."""
+
+    SIZE, SCALE, PROGRAM_ENV = (1024, 768), 2, {"QT_SCALE_FACTOR": "2"}
+
+
+class TwoMonitors(ScaledDesktop):
+    """Two monitors side by side, the right one primary, and the dock across both."""
+
+    SIZE = (2560, 1024)
+    PRIMARY = (1280, 0, 1280, 1024)
+
+    def _start_desktop(self):
+        env = dict(os.environ, DISPLAY=self.display_name)
+        for monitor in (["L", "1280/338x1024/270+0+0", "screen"],
+                        ["*R", "1280/338x1024/270+1280+0", "none"]):
+            subprocess.run(["xrandr", "--setmonitor", *monitor], env=env, check=True,
+                           capture_output=True)
+        super()._start_desktop()
 
 
 # --- Wayland -----------------------------------------------------------------------------
@@ -276,4 +401,5 @@ class Sway(Tapvale):
         self.swaymsg(f"[con_id={window}]", "fullscreen", "disable")
 
 
-DESKTOPS = {"bare": BareX, "openbox": Openbox, "xfwm4": Xfwm4, "sway": Sway}
+DESKTOPS = {"bare": BareX, "openbox": Openbox, "xfwm4": Xfwm4, "fluxbox": Fluxbox,
+            "kwin_x11": KwinX11, "sway": Sway}

@@ -214,6 +214,7 @@ class Tapvale:
     frozen_time is the local time the program sees, which seeds its opening letters."""
 
     SCREEN = SCREEN
+    PAINTED_PROBE = (32, 20)  # a pixel of the playfield, in client coordinates
 
     def __init__(self, executable=TAPVALE, args=(), argv0=None, env=None, prepare=None,
                  frozen_time=FROZEN_TIME):
@@ -263,7 +264,8 @@ class Tapvale:
         self.app = xserver.start([self.argv0, *self.args], app_env, executable=self.executable)
         self.window = wait_for("the main window", lambda: self.windows()[:1])[0]
         self._locate_client_area()
-        wait_for("the playfield painted", lambda: self.shot().pixel(32, 20) == PANEL)
+        wait_for("the playfield painted",
+                 lambda: self.shot().pixel(*self.PAINTED_PROBE) == PANEL)
         subprocess.run(["xdotool", "windowfocus", "--sync", str(self.window)], env=self.env,
                        check=True)
 

@@ -6,8 +6,9 @@ import unittest
 
 import pyatspi
 
-from desktops import BareX, Openbox, Sway, Xfwm4
-from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, descendants, wait_for
+from desktops import (BareX, Fluxbox, KwinX11, Openbox, Scale1_5, Scale2, Scale2SmallScreen,
+                      Sway, TwoMonitors, Xfwm4, XftDpi192)
+from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, FIELDS, descendants, wait_for
 
 BORDER, CAPTION = 1, 26
 WINDOW_SIZE = (CLIENT_WIDTH + 2 * BORDER, CLIENT_HEIGHT + 2 * BORDER + CAPTION)
@@ -211,6 +212,107 @@ class Xfwm4Test(DesktopCases, unittest.TestCase):
 
 class SwayTest(DesktopCases, unittest.TestCase):
     DESKTOP = Sway
+
+
+class FluxboxTest(DesktopCases, unittest.TestCase):
+    DESKTOP = Fluxbox
+
+
+class KwinX11Test(DesktopCases, unittest.TestCase):
+    DESKTOP = KwinX11
+
+
+class ScaledScreensTest(unittest.TestCase):
+    """The window and its boxes on scaled screens and on two monitors, as the X server has
+    them, in its own pixels: the window centred on the work area and left there, each box
+    centred over it and wholly on the work area."""
+
+    def assertWithin(self, area, rect, what):
+        ax, ay, aw, ah = area
+        x, y, w, h = rect
+        self.assertTrue(ax <= x and ay <= y and x + w <= ax + aw and y + h <= ay + ah,
+                        f"{what}: {rect} not within {area}")
+
+    def assertCentred(self, app, outer, inner, what):
+        # Centred in the program's pixels: half of one of them either way.
+        dx, dy = centre_offset(outer, inner)
+        self.assertTrue(dx <= app.SCALE and dy <= app.SCALE,
+                        f"{what}: {inner} off the centre of {outer}")
+
+    def box_named(self, app, caption):
+        return wait_for(caption, lambda: [w for w in app.windows()
+                                          if app.window_name(w) == caption])[0]
+
+    def close_box(self, app, box):
+        """A click on the box's close box, at the right end of its caption."""
+        width = app.geometry(box)[2] / app.SCALE
+        app.click_screen(*app.to_screen(box, width - BORDER - 3 - 10, BORDER + CAPTION // 2))
+        wait_for("the box to close", lambda: box not in app.windows())
+
+    def open_about(self, app):
+        """From the window menu a right click on the caption opens, at the pointer: on the
+        part of the caption that is on the screen whatever the window's size."""
+        x, y = app.to_screen(app.window, 400, BORDER + CAPTION // 2)
+        probe = (x + app.device(4), y + app.device(6), app.device(16), app.device(30))
+        before = app.region(*probe)
+        app.pointer_to(x, y)
+        app.xdotool("click", "3")
+        wait_for("the menu", lambda: app.region(*probe) != before)
+        app.key("a")
+        return self.box_named(app, ABOUT_CAPTION)
+
+    def open_summary(self, app):
+        """A run of 0 minutes, started from the keyboard: the buttons may be off the screen.
+        The tab order runs from the minutes over the interval to 开始."""
+        x, y = FIELDS["minutes"]
+        app.click(x + 20, y + 9)
+        app.key("ctrl+a", "BackSpace", "0", "Tab", "Tab", "space")
+        return self.box_named(app, "Tapvale")
+
+    def boxes_over_the_window(self, app, area):
+        """Opens and closes the About box and the summary box; each is centred over the
+        window, which stays where it was."""
+        window = app.geometry(app.window)
+        for open_box in (self.open_about, self.open_summary):
+            box = open_box(app)
+            geometry = app.geometry(box)
+            self.assertCentred(app, window, geometry, app.window_name(box))
+            self.assertWithin(area, geometry, app.window_name(box))
+            self.close_box(app, box)
+            self.assertEqual(app.geometry(app.window), window, "the window moved")
+        self.assertIsNone(app.app.poll(), "the program ended")
+
+    def test_scaled_window_and_boxes_centred(self):
+        for desktop in (Scale1_5, Scale2, XftDpi192):
+            with self.subTest(desktop.__name__), desktop() as app:
+                window = app.geometry(app.window)
+                self.assertEqual(window[2:], tuple(app.device(n) for n in WINDOW_SIZE))
+                self.assertCentred(app, app.work_area(), window, "main window")
+                self.boxes_over_the_window(app, app.work_area())
+
+    def test_window_larger_than_the_screen_keeps_its_caption_on_it(self):
+        with Scale2SmallScreen() as app:
+            area = app.work_area()
+            x, y, width, _ = app.geometry(app.window)
+            close_box = (x + width - app.device(BORDER + 3 + 20), y + app.device(BORDER + 3),
+                         app.device(20), app.device(20))
+            self.assertWithin(area, close_box, "the close box")
+            self.assertEqual(y, area[1], "the caption's top")
+            # The boxes lie wholly on the work area, as near the window's centre as that lets
+            # them be.
+            for open_box in (self.open_about, self.open_summary):
+                box = open_box(app)
+                self.assertWithin(area, app.geometry(box), app.window_name(box))
+                self.close_box(app, box)
+
+    def test_two_monitors_centred_on_the_primary_work_area(self):
+        with TwoMonitors() as app:
+            px, py, pw, ph = TwoMonitors.PRIMARY
+            ax, ay, aw, ah = app.work_area()
+            left, top = max(px, ax), max(py, ay)
+            area = (left, top, min(px + pw, ax + aw) - left, min(py + ph, ay + ah) - top)
+            self.assertCentred(app, area, app.geometry(app.window), "main window")
+            self.boxes_over_the_window(app, area)
 
 
 if __name__ == "__main__":
