@@ -70,11 +70,17 @@ bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
         Place();
         // Before the window is mapped, when the window manager reads it: fluxbox would
         // maximise a window of fixed size, stretching the skin.
-        if (const QWindow* handle = m_window.windowHandle()) {
+        if (const QWindow* handle = m_window.windowHandle(); handle && false) {
             X11AllowOnlyMoveAndClose(*handle, m_minimizable);
         }
         if (m_centreOverOwner && m_window.parentWidget()) {
             CenterOver(m_window, *m_window.parentWidget());
+        }
+        break;
+    case QEvent::WindowStateChange:
+        // A window manager that maximises it all the same (fluxbox) is asked to undo that.
+        if (m_window.isMaximized() || m_window.isFullScreen()) {
+            QMetaObject::invokeMethod(&m_window, &QWidget::showNormal, Qt::QueuedConnection);
         }
         break;
     case QEvent::WindowActivate:

@@ -1,5 +1,6 @@
 #include "ui/system_move.h"
 
+#include "ui/window_place.h"
 #include "ui/x11_window.h"
 
 #include <QApplication>
@@ -84,8 +85,10 @@ private:
         m_buttonPoll.stop();
         qApp->removeEventFilter(this);
         // Where the manager knows no cancel, the window goes back once it is let go.
-        if (m_cancelled) {
-            m_window.move(m_origin);
+        // Qt has not heard of the manager's move yet, so the move goes to the native window.
+        if (m_cancelled && m_window.windowHandle()) {
+            SyncWindowPosition(m_window);
+            m_window.windowHandle()->setPosition(m_origin);
         }
         deleteLater();
     }

@@ -32,10 +32,11 @@ class DesktopCases:
         dx, dy = centre_offset(outer, inner)
         self.assertTrue(dx <= 1 and dy <= 1, f"{what}: {inner} off the centre of {outer}")
 
-    def drag_caption(self, app, window, by):
+    def drag_caption(self, app, window, by, while_held=lambda: None):
         """Drags the window by its caption; returns where it stood when the move began
         and where it stands at the end. Not before the window follows the pointer does the
-        move count: a compositor starts its move once the program has asked for it."""
+        move count: a compositor starts its move once the program has asked for it.
+        while_held runs at the end of the drag, before the button is let go."""
         x0, y0, _, _ = app.geometry(window)
         px, py = x0 + 150, y0 + BORDER + CAPTION // 2
         app.pointer_to(px, py)
@@ -56,6 +57,7 @@ class DesktopCases:
             self.assertTrue(0 < live[0] - x0 <= nudge and live[1] == y0, (x0, y0, live, nudge))
             for step in range(1, 11):
                 app.pointer_to(px + nudge + by[0] * step // 10, py + by[1] * step // 10)
+            while_held()
         finally:
             app.button(False)
         return live
@@ -115,6 +117,26 @@ class DesktopCases:
             live = self.drag_caption(app, app.window, (200, 100))
             wait_for("the window to land", lambda: app.geometry(app.window)[:2] ==
                      (live[0] + 200, live[1] + 100))
+
+    def test_keys_during_a_caption_drag(self):
+        """Whether or not the desktop takes the keyboard for its move, no key counts during
+        the drag and Esc ends the drag, not the program; afterwards the keys count again."""
+        with self.DESKTOP() as app:
+            app.key("Return")
+            app.wait_field("time", "时间：0分1秒")
+            start = app.geometry(app.window)[:2]
+            self.drag_caption(app, app.window, (100, 60),
+                              while_held=lambda: app.key("q", "w", "Escape"))
+            if not isinstance(app, Sway):  # a compositor's move is not the program's to end
+                wait_for("Esc to put the window back",
+                         lambda: app.geometry(app.window)[:2] == start)
+            app._locate_client_area()
+            seen = app.field("time")
+            app.wait_field("time", "时间：0分" + str(int(seen[5:-1]) + 1) + "秒")
+            self.assertIsNone(app.app.poll(), "Esc ended the program")
+            self.assertEqual(app.field("typed"), "打字数：0个", "keys during the drag counted")
+            app.key("q")
+            app.wait_field("typed", "打字数：1个")
 
     def test_move_from_the_window_menu(self):
         with self.DESKTOP() as app:
