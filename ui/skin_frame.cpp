@@ -76,6 +76,7 @@ bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
         if (m_centreOverOwner && m_window.parentWidget()) {
             CenterOver(m_window, *m_window.parentWidget());
         }
+        m_placedAt = m_window.pos();
         break;
     case QEvent::WindowStateChange:
         // A window manager that maximises it all the same (fluxbox) is asked to undo that.
@@ -86,7 +87,12 @@ bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowActivate:
         // By the time a window manager hands the window the focus it has placed it; from
         // then on what screen readers and the window's boxes learn of its place is true.
-        SyncWindowPosition(m_window);
+        if (m_placedAt) {
+            KeepPlace(m_window, *m_placedAt);
+            m_placedAt.reset();
+        } else {
+            SyncWindowPosition(m_window);
+        }
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <optional>
 
 class QMenu;
 class QWidget;
@@ -54,6 +55,7 @@ private:
     CCaptionBar* m_caption;
     std::array<QWidget*, 4> m_edges{};
     bool m_minimizable;
+    std::optional<QPoint> m_placedAt; // until the window manager has placed it
     bool m_centreOverOwner = false;
 };
 

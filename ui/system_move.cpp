@@ -19,7 +19,7 @@ constexpr int BUTTON_POLL_MS = 20;
 class MoveWatch : public QObject {
 public:
     explicit MoveWatch(QWidget& window)
-        : QObject(&window), m_window(window), m_origin(window.pos()),
+        : QObject(&window), m_window(window), m_origin(ActualPosition(window)),
           m_x11(QGuiApplication::platformName() == QLatin1String("xcb")) {
         qApp->installEventFilter(this);
         if (m_x11) {
@@ -86,8 +86,7 @@ private:
         qApp->removeEventFilter(this);
         // Where the manager knows no cancel, the window goes back once it is let go.
         // Qt has not heard of the manager's move yet, so the move goes to the native window.
-        if (m_cancelled && m_window.windowHandle()) {
-            SyncWindowPosition(m_window);
+        if (m_cancelled && ActualPosition(m_window) != m_origin) {
             m_window.windowHandle()->setPosition(m_origin);
         }
         deleteLater();

@@ -1,5 +1,7 @@
 #include "ui/window_mover.h"
 
+#include "ui/window_place.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -30,7 +32,7 @@ constexpr ArrowStep ARROW_STEPS[] = {
 class MoveLoop : public QObject {
 public:
     MoveLoop(QWidget& window, MoveStart start, QPoint anchor)
-        : m_window(window), m_start(start), m_origin(window.pos()), m_startPos(m_origin),
+        : m_window(window), m_start(start), m_origin(ActualPosition(window)), m_startPos(m_origin),
           m_anchor(anchor), m_tracking(window.hasMouseTracking()),
           m_placesItself(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         m_window.setMouseTracking(true); // moves without a pressed button must arrive too

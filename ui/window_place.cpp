@@ -76,8 +76,7 @@ void CenterOnWorkArea(QWidget& window) {
 
 void CenterOver(QWidget& box, QWidget& owner) {
     QWidget* top = owner.window();
-    SyncWindowPosition(*top);
-    const QRect centred = CenteredIn(top->geometry(), box.size());
+    const QRect centred = CenteredIn(QRect(ActualPosition(*top), top->size()), box.size());
     const QScreen* screen = QGuiApplication::screenAt(centred.center());
     if (!screen) {
         screen = top->screen();
@@ -100,5 +99,18 @@ void SyncWindowPosition(QWidget& window) {
     const QPoint actual = ToLogical(*screen, *device);
     if (handle->position() != actual) {
         handle->setPosition(actual);
+    }
+}
+
+QPoint ActualPosition(QWidget& window) {
+    SyncWindowPosition(window);
+    const QWindow* handle = window.windowHandle();
+    return handle && handle->isVisible() ? handle->position() : window.pos();
+}
+
+void KeepPlace(QWidget& window, const QPoint& placed) {
+    QWindow* handle = window.windowHandle();
+    if (handle && X11WindowOrigin(*handle) && ActualPosition(window) != placed) {
+        handle->setPosition(placed);
     }
 }

@@ -3,6 +3,8 @@
 // true on X11. All places are in Qt's logical pixels, whatever the scale factor.
 #pragma once
 
+#include <QPoint>
+
 class QWidget;
 
 // Centres the window on the work area of the primary monitor. The window has no frame of
@@ -19,3 +21,12 @@ void CenterOver(QWidget& box, QWidget& owner);
 // a wrong pointer position. This asks the X server and puts Qt right; elsewhere it does
 // nothing.
 void SyncWindowPosition(QWidget& window);
+
+// kwin_x11, when busy, now and then places a new window by a rule of its own, at the work
+// area's corner. Once the manager has placed the window, this puts it back where the
+// program placed it, on X11.
+void KeepPlace(QWidget& window, const QPoint& placed);
+
+// Where the window really stands: its native window's place once put right as above, which
+// the widget learns of only when the window system's event of it comes.
+QPoint ActualPosition(QWidget& window);
