@@ -105,12 +105,12 @@ void SyncWindowPosition(QWidget& window) {
 QPoint ActualPosition(QWidget& window) {
     SyncWindowPosition(window);
     const QWindow* handle = window.windowHandle();
-    return handle && handle->isVisible() ? handle->position() : window.pos();
+    return handle && handle->isVisible() ? handle->framePosition() : window.pos();
 }
 
 void KeepPlace(QWidget& window, const QPoint& placed) {
     QWindow* handle = window.windowHandle();
     if (handle && X11WindowOrigin(*handle) && ActualPosition(window) != placed) {
-        handle->setPosition(placed);
+        handle->setFramePosition(placed);
     }
 }
