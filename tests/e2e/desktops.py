@@ -220,6 +220,10 @@ class Scale2(ScaledDesktop):
     SCALE, PROGRAM_ENV = 2, {"QT_SCALE_FACTOR": "2"}
 
 
+class ScreenFactor2(ScaledDesktop):
+    SCALE, PROGRAM_ENV = 2, {"QT_SCREEN_SCALE_FACTORS": "2"}
+
+
 class XftDpi192(ScaledDesktop):
     SCALE, RESOURCES = 2, "Xft.dpi:\t192\n"
 

@@ -7,7 +7,7 @@ import unittest
 import pyatspi
 
 from desktops import (BareX, Fluxbox, KwinX11, Openbox, Scale1_5, Scale2, Scale2SmallScreen,
-                      Sway, TwoMonitors, Xfwm4, XftDpi192)
+                      ScreenFactor2, Sway, TwoMonitors, Xfwm4, XftDpi192)
 from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, FIELDS, descendants, wait_for
 
 BORDER, CAPTION = 1, 26
@@ -305,7 +305,7 @@ class ScaledScreensTest(unittest.TestCase):
         self.assertIsNone(app.app.poll(), "the program ended")
 
     def test_scaled_window_and_boxes_centred(self):
-        for desktop in (Scale1_5, Scale2, XftDpi192):
+        for desktop in (Scale1_5, Scale2, ScreenFactor2, XftDpi192):
             with self.subTest(desktop.__name__), desktop() as app:
                 window = app.geometry(app.window)
                 self.assertEqual(window[2:], tuple(app.device(n) for n in WINDOW_SIZE))
