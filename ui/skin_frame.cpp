@@ -4,20 +4,17 @@
 #include "ui/system_menu.h"
 #include "ui/window_mover.h"
 #include "ui/window_place.h"
-#include "ui/x11_window.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
 #include <QShortcut>
 #include <QWidget>
-#include <QWindow>
 
 CSkinFrame::CSkinFrame(QWidget& window, const QIcon& icon, const QString& caption,
                        CaptionButtons buttons, QMenu& menu)
     : QObject(&window), m_window(window), m_menu(menu),
-      m_caption(new CCaptionBar(icon, caption, buttons, &window)),
-      m_minimizable(buttons == CaptionButtons::MinimizeAndClose) {
+      m_caption(new CCaptionBar(icon, caption, buttons, &window)) {
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.setWindowTitle(caption);
     // A minimised window is named by its icon text: without one a screen reader would
@@ -68,18 +65,15 @@ bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Show: // a hidden window hears of its new size only when it is shown
         Place();
-        // Before the window is mapped, when the window manager reads it: fluxbox would
-        // maximise a window of fixed size, stretching the skin.
-        if (const QWindow* handle = m_window.windowHandle(); handle && false) {
-            X11AllowOnlyMoveAndClose(*handle, m_minimizable);
-        }
         if (m_centreOverOwner && m_window.parentWidget()) {
             CenterOver(m_window, *m_window.parentWidget());
         }
         m_placedAt = m_window.pos();
         break;
     case QEvent::WindowStateChange:
-        // A window manager that maximises it all the same (fluxbox) is asked to undo that.
+        // The window has a fixed size, yet fluxbox maximises it when asked, stretching the
+        // skin: it is asked to undo that. The Motif hints could say that the window has no
+        // maximise, but with them openbox no longer moves it.
         if (m_window.isMaximized() || m_window.isFullScreen()) {
             QMetaObject::invokeMethod(&m_window, &QWidget::showNormal, Qt::QueuedConnection);
         }

@@ -54,7 +54,6 @@ private:
     QMenu& m_menu;
     CCaptionBar* m_caption;
     std::array<QWidget*, 4> m_edges{};
-    bool m_minimizable;
     std::optional<QPoint> m_placedAt; // until the window manager has placed it
     bool m_centreOverOwner = false;
 };

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QWindow>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -10,15 +9,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-// _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
-constexpr std::uint32_t MWM_HINTS_FUNCTIONS = 1;
-constexpr std::uint32_t MWM_HINTS_DECORATIONS = 2;
-// With MWM_FUNC_ALL the functions named are those the window does not have.
-constexpr std::uint32_t MWM_FUNC_ALL = 1;
-constexpr std::uint32_t MWM_FUNC_RESIZE = 2;
-constexpr std::uint32_t MWM_FUNC_MINIMIZE = 8;
-constexpr std::uint32_t MWM_FUNC_MAXIMIZE = 16;
 
 constexpr std::uint32_t NET_WM_MOVERESIZE_CANCEL = 11;
 
@@ -121,21 +111,5 @@ void X11CancelManagerMove(const QWindow& window) {
     xcb_send_event(connection, 0, Root(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
-}
-
-void X11AllowOnlyMoveAndClose(const QWindow& window, bool minimizable) {
-    xcb_connection_t* connection = Connection();
-    if (!connection) {
-        return;
-    }
-    const xcb_atom_t hints = Atom(connection, "_MOTIF_WM_HINTS");
-    // No decorations: the window draws its own frame.
-    const std::array<std::uint32_t, 5> value = {MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS,
-                                                MWM_FUNC_ALL | MWM_FUNC_RESIZE | MWM_FUNC_MAXIMIZE |
-                                                    (minimizable ? 0 : MWM_FUNC_MINIMIZE),
-                                                0, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, NativeId(window), hints, hints, 32,
-                        value.size(), value.data());
     xcb_flush(connection);
 }

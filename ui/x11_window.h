@@ -1,7 +1,7 @@
 // What the X server and the window manager know of a window that Qt does not tell: where
 // the window really stands, the work area the docks leave free, whether the mouse button is
-// still held, and the manager's move and maximise. Everything here is in the X server's
-// own (device) pixels, and does nothing off X11.
+// still held, and the manager's move. Everything here is in the X server's own (device)
+// pixels, and does nothing off X11.
 #pragma once
 
 #include <QPoint>
@@ -22,7 +22,3 @@ bool X11LeftButtonHeld();
 
 // Asks the window manager to end the move it does for the window (_NET_WM_MOVERESIZE).
 void X11CancelManagerMove(const QWindow& window);
-
-// Tells the window manager that the window may be moved and closed, and minimised when
-// minimizable, but never maximised or resized (the Motif hints' functions).
-void X11AllowOnlyMoveAndClose(const QWindow& window, bool minimizable);
