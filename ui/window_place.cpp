@@ -35,16 +35,10 @@ const QScreen* ScreenAtDevice(const QPoint& device, const QScreen* fallback) {
     return found != screens.end() ? *found : fallback;
 }
 
-// The monitor less its docks. On X11 with several monitors Qt gives the whole monitor, so
-// the window manager's work area is cut to the monitor.
+// The monitor less its docks. On X11 with several monitors Qt gives the whole monitor.
 QRect WorkArea(const QScreen& screen) {
-    if (const std::optional<QRect> area = X11WorkArea()) {
-        const QRect onMonitor = area->intersected(DeviceGeometry(screen));
-        if (!onMonitor.isEmpty()) {
-            return ToLogical(screen, onMonitor);
-        }
-    }
-    return screen.availableGeometry();
+    const std::optional<QRect> area = X11WorkArea(DeviceGeometry(screen));
+    return area && !area->isEmpty() ? ToLogical(screen, *area) : screen.availableGeometry();
 }
 
 QRect CenteredIn(const QRect& area, const QSize& size) {

@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -35,6 +37,50 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// A property of 32-bit values, from the offset on, at most count of them.
+std::vector<std::uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t window,
+                                     const char* name, xcb_atom_t type, std::uint32_t offset,
+                                     std::uint32_t count) {
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, Atom(connection, name), type, offset, count),
+        nullptr));
+    if (!reply || reply->format != 32) {
+        return {};
+    }
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<std::uint32_t>(values,
+                                      values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+// _NET_WM_STRUT_PARTIAL: the widths kept at the left, right, top and bottom screen edges,
+// then the stretch of each edge they cover, in that order.
+constexpr std::uint32_t STRUT_PARTIAL_SIZE = 12;
+
+QRect WithoutStrut(QRect area, const std::vector<std::uint32_t>& strut,
+                   const xcb_screen_t& screen) {
+    const auto covers = [](std::uint32_t start, std::uint32_t end, int from, int to) {
+        return static_cast<int>(start) <= to && static_cast<int>(end) >= from;
+    };
+    const int left = static_cast<int>(strut[0]);
+    const int right = screen.width_in_pixels - static_cast<int>(strut[1]);
+    const int top = static_cast<int>(strut[2]);
+    const int bottom = screen.height_in_pixels - static_cast<int>(strut[3]);
+    if (strut[0] && covers(strut[4], strut[5], area.top(), area.bottom())) {
+        area.setLeft(std::max(area.left(), left));
+    }
+    if (strut[1] && covers(strut[6], strut[7], area.top(), area.bottom())) {
+        area.setRight(std::min(area.right(), right - 1));
+    }
+    if (strut[2] && covers(strut[8], strut[9], area.left(), area.right())) {
+        area.setTop(std::max(area.top(), top));
+    }
+    if (strut[3] && covers(strut[10], strut[11], area.left(), area.right())) {
+        area.setBottom(std::min(area.bottom(), bottom - 1));
+    }
+    return area;
+}
+
 xcb_window_t NativeId(const QWindow& window) {
     return static_cast<xcb_window_t>(window.winId());
 }
@@ -55,34 +101,43 @@ std::optional<QPoint> X11WindowOrigin(const QWindow& window) {
     return QPoint(reply->dst_x, reply->dst_y);
 }
 
-std::optional<QRect> X11WorkArea() {
+std::optional<QRect> X11WorkArea(const QRect& monitor) {
     xcb_connection_t* connection = Connection();
     if (!connection) {
         return std::nullopt;
     }
-    const xcb_window_t root = Root(connection);
-    std::uint32_t desktop = 0;
-    const ReplyPtr<xcb_get_property_reply_t> current(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, root, Atom(connection, "_NET_CURRENT_DESKTOP"),
-                         XCB_ATOM_CARDINAL, 0, 1),
-        nullptr));
-    if (current && xcb_get_property_value_length(current.get()) == 4) {
-        desktop = *static_cast<const std::uint32_t*>(xcb_get_property_value(current.get()));
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    QRect area = monitor;
+    for (const std::uint32_t client :
+         Cardinals(connection, screen.root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW, 0, 4096)) {
+        std::vector<std::uint32_t> strut = Cardinals(connection, client, "_NET_WM_STRUT_PARTIAL",
+                                                     XCB_ATOM_CARDINAL, 0, STRUT_PARTIAL_SIZE);
+        if (strut.size() != STRUT_PARTIAL_SIZE) {
+            strut = Cardinals(connection, client, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, 0, 4);
+            if (strut.size() != 4) {
+                continue;
+            }
+            // The older form takes whole edges.
+            strut.insert(strut.end(), {0, screen.height_in_pixels, 0, screen.height_in_pixels, 0,
+                                       screen.width_in_pixels, 0, screen.width_in_pixels});
+        }
+        area = WithoutStrut(area, strut, screen);
     }
-    // Four values a desktop: x, y, width, height.
-    const ReplyPtr<xcb_get_property_reply_t> areas(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, root, Atom(connection, "_NET_WORKAREA"), XCB_ATOM_CARDINAL,
-                         4 * desktop, 4),
-        nullptr));
-    if (!areas || xcb_get_property_value_length(areas.get()) != 16) {
-        return std::nullopt;
+    // The desktop's work area, one rectangle for all monitors, counts where it overlaps the
+    // monitor at all: some managers (xfwm4) give the first monitor's alone.
+    const std::vector<std::uint32_t> desktop =
+        Cardinals(connection, screen.root, "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL, 0, 1);
+    const std::vector<std::uint32_t> workArea =
+        Cardinals(connection, screen.root, "_NET_WORKAREA", XCB_ATOM_CARDINAL,
+                  4 * (desktop.empty() ? 0 : desktop[0]), 4);
+    if (workArea.size() == 4) {
+        const QRect overall(static_cast<int>(workArea[0]), static_cast<int>(workArea[1]),
+                            static_cast<int>(workArea[2]), static_cast<int>(workArea[3]));
+        if (overall.intersects(area)) {
+            area &= overall;
+        }
     }
-    const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(areas.get()));
-    const QRect area(static_cast<int>(value[0]), static_cast<int>(value[1]),
-                     static_cast<int>(value[2]), static_cast<int>(value[3]));
-    return area.isEmpty() ? std::nullopt : std::optional(area);
+    return area;
 }
 
 bool X11LeftButtonHeld() {

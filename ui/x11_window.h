@@ -13,9 +13,9 @@ class QWindow;
 // Where the window's top-left corner stands on the screen.
 std::optional<QPoint> X11WindowOrigin(const QWindow& window);
 
-// The window manager's work area of the current desktop (_NET_WORKAREA): the screen less
-// its docks, one rectangle across all monitors.
-std::optional<QRect> X11WorkArea();
+// The part of the monitor that docks and panels leave free: the monitor less the struts of
+// the window manager's clients, and cut to the manager's work area of the current desktop.
+std::optional<QRect> X11WorkArea(const QRect& monitor);
 
 // Whether the left mouse button is down, whoever has grabbed the pointer.
 bool X11LeftButtonHeld();

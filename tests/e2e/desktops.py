@@ -235,10 +235,11 @@ class Scale2SmallScreen(ScaledDesktop):
 
 
 class TwoMonitors(ScaledDesktop):
-    """Two monitors side by side, the right one primary, and the dock across both."""
+    """Two monitors side by side, the right one primary, and the dock across both; the work
+    area of the primary is what the dock leaves of it."""
 
     SIZE = (2560, 1024)
-    PRIMARY = (1280, 0, 1280, 1024)
+    PRIMARY_WORK_AREA = (1280, PANEL_HEIGHT, 1280, 1024 - PANEL_HEIGHT)
 
     def _start_desktop(self):
         env = dict(os.environ, DISPLAY=self.display_name)
@@ -247,6 +248,17 @@ class TwoMonitors(ScaledDesktop):
             subprocess.run(["xrandr", "--setmonitor", *monitor], env=env, check=True,
                            capture_output=True)
         super()._start_desktop()
+
+
+class TwoMonitorsKwin(TwoMonitors):
+    WINDOW_MANAGER, WM_ENV = KwinX11.WINDOW_MANAGER, KwinX11.WM_ENV
+
+
+class TwoMonitorsBare(TwoMonitors):
+    """Without a window manager nobody keeps the dock's rows free: there is no dock."""
+
+    WINDOW_MANAGER = None
+    PRIMARY_WORK_AREA = (1280, 0, 1280, 1024)
 
 
 # --- Wayland -----------------------------------------------------------------------------

@@ -7,7 +7,8 @@ import unittest
 import pyatspi
 
 from desktops import (BareX, Fluxbox, KwinX11, Openbox, Scale1_5, Scale2, Scale2SmallScreen,
-                      ScreenFactor2, Sway, TwoMonitors, Xfwm4, XftDpi192)
+                      ScreenFactor2, Sway, TwoMonitors, TwoMonitorsBare, TwoMonitorsKwin, Xfwm4,
+                      XftDpi192)
 from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, FIELDS, descendants, wait_for
 
 BORDER, CAPTION = 1, 26
@@ -275,11 +276,11 @@ class ScaledScreensTest(unittest.TestCase):
         """From the window menu a right click on the caption opens, at the pointer: on the
         part of the caption that is on the screen whatever the window's size."""
         x, y = app.to_screen(app.window, 400, BORDER + CAPTION // 2)
-        probe = (x + app.device(4), y + app.device(6), app.device(16), app.device(30))
-        before = app.region(*probe)
+        before = app.windows()
         app.pointer_to(x, y)
         app.xdotool("click", "3")
-        wait_for("the menu", lambda: app.region(*probe) != before)
+        wait_for("the menu", lambda: [w for w in app.windows()
+                                      if w not in before and app.geometry(w)[:2] == (x, y)])
         app.key("a")
         return self.box_named(app, ABOUT_CAPTION)
 
@@ -328,13 +329,11 @@ class ScaledScreensTest(unittest.TestCase):
                 self.close_box(app, box)
 
     def test_two_monitors_centred_on_the_primary_work_area(self):
-        with TwoMonitors() as app:
-            px, py, pw, ph = TwoMonitors.PRIMARY
-            ax, ay, aw, ah = app.work_area()
-            left, top = max(px, ax), max(py, ay)
-            area = (left, top, min(px + pw, ax + aw) - left, min(py + ph, ay + ah) - top)
-            self.assertCentred(app, area, app.geometry(app.window), "main window")
-            self.boxes_over_the_window(app, area)
+        for desktop in (TwoMonitors, TwoMonitorsKwin, TwoMonitorsBare):
+            with self.subTest(desktop.__name__), desktop() as app:
+                area = desktop.PRIMARY_WORK_AREA
+                self.assertCentred(app, area, app.geometry(app.window), "main window")
+                self.boxes_over_the_window(app, area)
 
 
 if __name__ == "__main__":
