@@ -168,6 +168,7 @@ class ScaledDesktop(Openbox):
             x = xdisplay.Display(self.display_name)
             x.screen().root.change_property(Xatom.RESOURCE_MANAGER, Xatom.STRING, 8,
                                             self.RESOURCES.encode())
+            x.sync()
             x.close()
         super()._start_desktop()
 
@@ -196,6 +197,7 @@ class ScaledDesktop(Openbox):
         self.click_screen(self.client[0] + self.device(x), self.client[1] + self.device(y))
 
     def shot(self):
+        self._locate_client_area()  # where the window stands now, should it have moved
         return ScaledShot(self)
 
 
