@@ -149,16 +149,7 @@ void PracticeDlgTest::itemsStandAtTheirPixelRectangles() {
     QFETCH(QRect, rect);
     CPracticeDlg dlg;
     QCOMPARE(dlg.ClientArea()->size(), QSize(770, 572));
-    QWidget* item = nullptr;
-    if (id == IDC_STATIC) {
-        for (QLabel* candidate : dlg.ClientArea()->findChildren<QLabel*>()) {
-            if (candidate->text() == label) {
-                item = candidate;
-            }
-        }
-    } else {
-        item = dlg.Item(id);
-    }
+    QWidget* item = TemplateItem(dlg, id, label);
     QVERIFY(item);
     QCOMPARE(item->parentWidget(), dlg.ClientArea());
     QCOMPARE(item->geometry(), rect);

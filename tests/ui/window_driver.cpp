@@ -3,6 +3,7 @@
 #include "ui/resource.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -32,6 +33,18 @@ void Key(CPracticeDlg& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 QWidget* Tile(const CPracticeDlg& dlg, int lane) {
     return dlg.Item(IDC_TILE0 + lane);
+}
+
+QWidget* TemplateItem(const CPracticeDlg& dlg, int id, const QString& text) {
+    if (id != IDC_STATIC) {
+        return dlg.Item(id);
+    }
+    for (QLabel* label : dlg.ClientArea()->findChildren<QLabel*>()) {
+        if (label->text() == text) {
+            return label;
+        }
+    }
+    return nullptr;
 }
 
 void StartRun(CPracticeDlg& dlg, const char* intervalMs) {

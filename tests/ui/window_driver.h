@@ -19,6 +19,9 @@ void Click(CPracticeDlg& dlg, int id);
 // Presses and releases key on the window, as the keyboard does.
 void Key(CPracticeDlg& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 QWidget* Tile(const CPracticeDlg& dlg, int lane);
+// An item of the window's template: the control with the id, or for IDC_STATIC the label
+// that shows text; null when there is none.
+QWidget* TemplateItem(const CPracticeDlg& dlg, int id, const QString& text);
 // Starts a run with the fall interval setting intervalMs.
 void StartRun(CPracticeDlg& dlg, const char* intervalMs);
 

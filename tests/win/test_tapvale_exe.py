@@ -1,9 +1,13 @@
 """The Windows build played under Wine: the window from its template, the idle texts, a run
 started with Enter, a letter hit, the About box from the system menu, the summary box and
-Esc. Needs the Windows build (tools/setup-win --test) and the packages of
-tools/packages-win.txt; skipped without them."""
+Esc. The window's client area and items stand where the Qt window puts them. Needs the
+Windows build (tools/setup-win --test) and the packages of tools/packages-win.txt; skipped
+without them."""
 
+import os
+import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -13,16 +17,8 @@ from wine_tapvale import SOURCE_DIR, WineTapvale, wait_for
 sys.path.insert(0, str(SOURCE_DIR / "tests" / "e2e"))
 from tapvale_e2e import hit_letter, opening_letters, read_bmp  # noqa: E402
 
-IDD_PRACTICE_CLIENT = (770, 572)
 LANE_LEFT, LANE_PITCH, TILE_TOP, TILE_SIZE, FALL_STEP, MISS_BOTTOM = 45, 58, 21, 24, 30, 495
 
-# Client pixels of the template's items at 6 x 12 base units.
-ITEMS = {
-    1003: (665, 380, 75, 21), 1005: (665, 420, 75, 21), 1004: (665, 461, 75, 21),
-    1000: (654, 48, 98, 18), 1012: (654, 81, 98, 18), 1013: (654, 113, 98, 18),
-    1014: (654, 144, 98, 18), 1015: (654, 176, 98, 18), 1016: (654, 210, 98, 18),
-    1017: (654, 275, 53, 18), 1018: (654, 336, 53, 18),
-}
 IDLE = {
     1000: "时间：0分0秒", 1012: "打字数：0个", 1013: "错误数：0个", 1014: "漏打数：0个",
     1015: "正确率：0.0%", 1016: "速度：0个/分", 1017: "3", 1018: "500",
@@ -30,7 +26,7 @@ IDLE = {
 IDC_START, IDC_EXIT, IDC_STOP, IDC_TIME, IDC_TYPED, IDC_ERRORS, IDC_MINUTES = (
     1003, 1004, 1005, 1000, 1012, 1013, 1017)
 IDC_ACCURACY = 1015
-IDC_TILE0 = 1230
+IDC_TILE0, LANE_COUNT = 1230, 10
 MESSAGE_TEXT = 0xFFFF  # the text of a message box
 
 REPORT_OF_AN_EMPTY_RUN = "\r\n".join([
@@ -40,6 +36,17 @@ REPORT_OF_AN_EMPTY_RUN = "\r\n".join([
     "║ 正确率： 0%  ║ 速度：000个/分 ║",
     "╚═════════════════╝",
 ])
+
+
+def qt_layout():
+    """The Qt main window's client size, and its template items as (id, (x, y, width,
+    height)) in template order, from tests/ui/window_layout."""
+    with tempfile.TemporaryDirectory(prefix="tapvale-qt-") as home:
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=home, XDG_RUNTIME_DIR=home)
+        out = subprocess.run([os.environ["TAPVALE_QT_LAYOUT"]], env=env, capture_output=True,
+                             text=True, check=True, timeout=wt.TIMEOUT).stdout
+    rows = [tuple(map(int, line.split("\t"))) for line in out.splitlines()]
+    return rows[0][3:], [(id, tuple(rect)) for id, *rect in rows[1:]]
 
 
 def letter_images():
@@ -76,9 +83,9 @@ class WindowsProgramTest(unittest.TestCase):
     def lanes(self):
         """Letter and grid row of each lane's tile on the playfield, or None."""
         cx, cy, _, _ = self.main.client
-        shot = self.app.grab(cx, cy, *IDD_PRACTICE_CLIENT)
+        shot = self.app.grab(cx, cy, *self.main.client[2:])
         found = []
-        for lane in range(10):
+        for lane in range(LANE_COUNT):
             x = LANE_LEFT + LANE_PITCH * lane
             seen = None
             for row in range((MISS_BOTTOM - TILE_TOP) // FALL_STEP + 1):
@@ -90,17 +97,20 @@ class WindowsProgramTest(unittest.TestCase):
         return found
 
     def test_a_whole_session(self):
-        # The window at the template's size, its items at their pixels, the idle texts and
-        # the focus on 开始.
+        # The window and its items where the Qt window has them, the idle texts and the focus
+        # on 开始.
         self.assertTrue(self.main.text.startswith("Molvane指法练习软件 E-mail:"))
-        self.assertEqual(self.main.client[2:], IDD_PRACTICE_CLIENT)
-        items = self.items()
+        client, qt_items = qt_layout()
+        self.assertEqual(self.main.client[2:], client)
         cx, cy = self.main.client[:2]
-        for id, (x, y, width, height) in ITEMS.items():
-            self.assertEqual(items[id].rect, (cx + x, cy + y, width, height), id)
+        template_items = [(w.id, (w.rect[0] - cx, w.rect[1] - cy, *w.rect[2:]))
+                          for w in self.app.children(self.main)
+                          if not IDC_TILE0 <= w.id < IDC_TILE0 + LANE_COUNT]
+        self.assertEqual(template_items, qt_items)
+        items = self.items()
         self.assertEqual({id: items[id].text for id in IDLE}, IDLE)
         self.assertTrue(items[IDC_START].focused)
-        self.assertFalse(any(items[IDC_TILE0 + lane].visible for lane in range(10)))
+        self.assertFalse(any(items[IDC_TILE0 + lane].visible for lane in range(LANE_COUNT)))
         self.app.save_screen("idle")
 
         # Enter on 开始 starts a run with the opening letters of its start time.
@@ -158,7 +168,7 @@ class WindowsProgramTest(unittest.TestCase):
         self.app.save_screen("summary")
         self.app.key("Return")
         wait_for("the summary box to close", lambda: not self.app.find(handle=box.handle))
-        self.assertFalse(any(self.items()[IDC_TILE0 + lane].visible for lane in range(10)))
+        self.assertFalse(any(self.items()[IDC_TILE0 + lane].visible for lane in range(LANE_COUNT)))
 
         # Esc ends the program with status 0.
         self.app.key("Escape")
