@@ -22,32 +22,6 @@ template <typename Value> struct Entry {
 
 constexpr Entry<const char*> BITMAPS[] = {
     {IDB_BACKGROUND, ":/tapvale/background.bmp"},
-    {LetterBitmapId('A'), ":/tapvale/letter_a.bmp"},
-    {LetterBitmapId('B'), ":/tapvale/letter_b.bmp"},
-    {LetterBitmapId('C'), ":/tapvale/letter_c.bmp"},
-    {LetterBitmapId('D'), ":/tapvale/letter_d.bmp"},
-    {LetterBitmapId('E'), ":/tapvale/letter_e.bmp"},
-    {LetterBitmapId('F'), ":/tapvale/letter_f.bmp"},
-    {LetterBitmapId('G'), ":/tapvale/letter_g.bmp"},
-    {LetterBitmapId('H'), ":/tapvale/letter_h.bmp"},
-    {LetterBitmapId('I'), ":/tapvale/letter_i.bmp"},
-    {LetterBitmapId('J'), ":/tapvale/letter_j.bmp"},
-    {LetterBitmapId('K'), ":/tapvale/letter_k.bmp"},
-    {LetterBitmapId('L'), ":/tapvale/letter_l.bmp"},
-    {LetterBitmapId('M'), ":/tapvale/letter_m.bmp"},
-    {LetterBitmapId('N'), ":/tapvale/letter_n.bmp"},
-    {LetterBitmapId('O'), ":/tapvale/letter_o.bmp"},
-    {LetterBitmapId('P'), ":/tapvale/letter_p.bmp"},
-    {LetterBitmapId('Q'), ":/tapvale/letter_q.bmp"},
-    {LetterBitmapId('R'), ":/tapvale/letter_r.bmp"},
-    {LetterBitmapId('S'), ":/tapvale/letter_s.bmp"},
-    {LetterBitmapId('T'), ":/tapvale/letter_t.bmp"},
-    {LetterBitmapId('U'), ":/tapvale/letter_u.bmp"},
-    {LetterBitmapId('V'), ":/tapvale/letter_v.bmp"},
-    {LetterBitmapId('W'), ":/tapvale/letter_w.bmp"},
-    {LetterBitmapId('X'), ":/tapvale/letter_x.bmp"},
-    {LetterBitmapId('Y'), ":/tapvale/letter_y.bmp"},
-    {LetterBitmapId('Z'), ":/tapvale/letter_z.bmp"},
     {IDB_START, ":/tapvale/button_start.bmp"},
     {IDB_STOP, ":/tapvale/button_stop.bmp"},
     {IDB_EXIT, ":/tapvale/button_exit.bmp"},
@@ -64,9 +38,8 @@ constexpr Entry<const char16_t*> STRINGS[] = {
 constexpr qreal DENSE_RATIO = 2;
 
 // Where the image drawn at twice the size is: beside the file, with @2x before the extension.
-QString DenseVariant(const char* path) {
-    QString dense = QString::fromLatin1(path);
-    return dense.insert(dense.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+QString DenseVariant(QString path) {
+    return path.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
 }
 
 // Hands the whole pages of bytes, read-only pages of the executable, back to the system: they
@@ -103,20 +76,29 @@ const Entry<Value>* Find(const Entry<Value> (&table)[N], int id) {
     return found == std::end(table) ? nullptr : found;
 }
 
+// Where the bitmap with the id is, or an empty path. The letters' images are named after
+// their letter: letter_a.bmp to letter_z.bmp.
+QString BitmapPath(int id) {
+    if (id >= IDB_LETTER_A && id <= IDB_LETTER_Z)
+        return QStringLiteral(":/tapvale/letter_%1.bmp").arg(QChar(u'a' + (id - IDB_LETTER_A)));
+    const auto* entry = Find(BITMAPS, id);
+    return entry ? QString::fromLatin1(entry->value) : QString();
+}
+
 } // namespace
 
 QImage LoadResourceBitmap(int id) {
-    const auto* entry = Find(BITMAPS, id);
-    return entry ? ReadBitmap(QString::fromLatin1(entry->value)) : QImage();
+    const QString path = BitmapPath(id);
+    return path.isEmpty() ? QImage() : ReadBitmap(path);
 }
 
 QPixmap LoadResourcePixmap(int id, qreal devicePixelRatio) {
-    const auto* entry = Find(BITMAPS, id);
-    if (!entry)
+    const QString path = BitmapPath(id);
+    if (path.isEmpty())
         return QPixmap();
     if (devicePixelRatio <= 1)
-        return QPixmap::fromImage(ReadBitmap(QString::fromLatin1(entry->value)));
-    QImage dense = ReadBitmap(DenseVariant(entry->value));
+        return QPixmap::fromImage(ReadBitmap(path));
+    QImage dense = ReadBitmap(DenseVariant(path));
     if (devicePixelRatio != DENSE_RATIO && !dense.isNull()) {
         // Between or beyond the drawn densities, the denser drawing resampled smoothly to the
         // screen's pixels: a plain painter would drop or double whole rows of it.
@@ -136,7 +118,8 @@ QIcon LoadResourceIcon(int id) {
     QIcon icon;
     if (!entry)
         return icon;
-    for (const QString& file : {QString::fromLatin1(entry->value), DenseVariant(entry->value)}) {
+    const QString path = QString::fromLatin1(entry->value);
+    for (const QString& file : {path, DenseVariant(path)}) {
         for (QImage& image : ReadResource(file, ReadIconFile))
             icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
