@@ -1,13 +1,11 @@
 // Looking the artwork and strings up by resource id, as the window does.
 #include "res/resource_ids.h"
 #include "res/resources.h"
-#include "res/version_info.h"
 
 #include <QImageReader>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -137,24 +135,6 @@ TEST(ResourceLookup, IconHasBothSizesAndTheDenseOne) {
 
 TEST(ResourceLookup, AboutEntryText) {
     EXPECT_EQ(LoadResourceString(IDS_ABOUTBOX), QString::fromUtf8("关于 Tapvale(&A)..."));
-}
-
-TEST(VersionInfo, ValuesOfTheVersionBlock) {
-    EXPECT_EQ(version_info::FILE_VERSION, (std::array<unsigned, 4>{1, 0, 0, 1}));
-    EXPECT_EQ(version_info::PRODUCT_VERSION, version_info::FILE_VERSION);
-    const std::pair<std::string_view, std::string_view> expected[] = {
-        {"FileDescription", "Tapvale Microsoft 基础类应用程序"},
-        {"FileVersion", "1, 0, 0, 1"},
-        {"InternalName", "Tapvale"},
-        {"OriginalFilename", "Tapvale.EXE"},
-        {"ProductName", "Tapvale 应用程序"},
-        {"ProductVersion", "1, 0, 0, 1"},
-    };
-    ASSERT_EQ(std::size(version_info::STRING_FILE_INFO), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(version_info::STRING_FILE_INFO[i].key, expected[i].first);
-        EXPECT_EQ(version_info::STRING_FILE_INFO[i].value, expected[i].second);
-    }
 }
 
 } // namespace

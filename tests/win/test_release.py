@@ -14,6 +14,7 @@ import zipfile
 from pathlib import Path, PureWindowsPath
 
 import wine_tapvale as wt
+from version_block import file_version
 from wine_tapvale import SOURCE_DIR, WIN_BUILD, WineTapvale
 
 VERSION = os.environ.get("TAPVALE_VERSION", "")
@@ -39,16 +40,6 @@ def shortcut_target(lnk):
         return None
     base = offset + struct.unpack_from("<I", data, offset + 16)[0]
     return data[base:data.index(b"\0", base)].decode("ascii")
-
-
-def file_version(exe):
-    """The file version in the fixed part of a program's version block, or None."""
-    data = exe.read_bytes()
-    at = data.find(struct.pack("<I", 0xFEEF04BD))  # the fixed part's signature
-    if at < 0:
-        return None
-    high, low = struct.unpack_from("<II", data, at + 8)
-    return f"{high >> 16}.{high & 0xFFFF}.{low >> 16}.{low & 0xFFFF}"
 
 
 def check_packed_texts(test, folder):
