@@ -42,8 +42,12 @@ QString DenseVariant(QString path) {
     return path.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
 }
 
-// Hands the whole pages of bytes, read-only pages of the executable, back to the system: they
-// are read again from the file should anyone touch them.
+// Hands the whole pages of bytes back to the system, so they do not stay resident beside the
+// image made of them. That is safe because the bytes are rcc's constant arrays compiled into
+// the program (qt_add_resources in res/CMakeLists.txt): their pages are mapped read-only from
+// the executable's file and never written, so the system reads them again from the file
+// should anyone touch them. Pages of the heap or written ones would come back as zeros or as
+// other bytes: resources registered at run time from memory must not come here.
 void ReleasePages(QByteArrayView bytes) {
     const auto page = quintptr(sysconf(_SC_PAGESIZE));
     const auto begin = (quintptr(bytes.data()) + page - 1) & ~(page - 1);

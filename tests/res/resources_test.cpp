@@ -3,8 +3,12 @@
 #include "res/resources.h"
 
 #include <QImageReader>
+#include <QResource>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +26,22 @@ int TransparentPixels(const QImage& image) {
                                    [](QRgb pixel) { return qAlpha(pixel) != 0xff; }));
     }
     return count;
+}
+
+// The line of /proc/self/maps whose range holds address: range, permissions, offset, device,
+// inode and file.
+std::string MappingOf(const void* address) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::uintptr_t begin = 0, end = 0;
+        char dash = 0;
+        fields >> std::hex >> begin >> dash >> end;
+        const auto at = reinterpret_cast<std::uintptr_t>(address);
+        if (at >= begin && at < end)
+            return line;
+    }
+    return {};
 }
 
 TEST(ResourceLookup, BitmapsByIdHaveTheirSizesAndNoTransparency) {
@@ -100,6 +120,27 @@ TEST(ResourceLookup, PixmapsForEachDensityCoverTheOrdinaryPixels) {
     drawn.setDevicePixelRatio(1);
     EXPECT_EQ(atTwo, drawn);
     EXPECT_TRUE(LoadResourcePixmap(131, 2).isNull());
+}
+
+// The pages of what is stored as it is are handed back to the system once read. The system
+// reads them again from the file only where they are mapped read-only from the program's file.
+TEST(ResourcePages, HandedBackPagesAreTheProgramsReadOnlyFilePages) {
+    const std::string program = std::filesystem::canonical("/proc/self/exe").string();
+    for (const char* path : {":/tapvale/background.bmp", ":/tapvale/letter_a.bmp",
+                             ":/tapvale/tapvale.ico", ":/tapvale/tapvale@2x.ico"}) {
+        const QResource resource(QString::fromLatin1(path));
+        ASSERT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << path;
+        std::istringstream mapping(MappingOf(resource.data()));
+        std::string range, permissions, offset, device, inode, file;
+        mapping >> range >> permissions >> offset >> device >> inode >> file;
+        EXPECT_EQ(permissions.substr(0, 2), "r-") << path << ": " << mapping.str();
+        EXPECT_EQ(file, program) << path;
+    }
+    // Read again after the pages went back, the background is still the file's.
+    const QImage file =
+        QImage(TAPVALE_RES_DIR "/background.bmp").convertToFormat(QImage::Format_RGB32);
+    for (int read = 0; read < 2; ++read)
+        EXPECT_EQ(LoadResourceBitmap(IDB_BACKGROUND).convertToFormat(QImage::Format_RGB32), file);
 }
 
 TEST(ResourceLookup, UnknownIdsGiveNothing) {
