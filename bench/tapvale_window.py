@@ -5,8 +5,8 @@ import os
 import time
 
 import numpy
+from PIL import Image
 
-from bmp import read_bmp
 from xwatch import Rect
 
 LANES = 10
@@ -24,6 +24,12 @@ CONTROLS = {
 # Part of the background around the playfield's top-left corner, used to find the client area.
 PROBE = Rect(20, 8, 60, 40)
 MAX_OFFSET = 80
+
+
+def read_bmp(path):
+    """An image file as a height x width x 3 array of BGR, top row first, as window pixels
+    (BGRX) come."""
+    return numpy.ascontiguousarray(numpy.asarray(Image.open(path).convert("RGB"))[:, :, ::-1])
 
 
 class TapvaleWindow:

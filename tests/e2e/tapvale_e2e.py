@@ -3,7 +3,6 @@ through XTest, pixels from the screen and the texts that a screen reader gets ov
 
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import sysconfig
@@ -165,22 +164,6 @@ class Shot:
                 if family:
                     votes[family] = votes.get(family, 0) + 1
         return max(votes, key=votes.get) if votes else None
-
-
-def read_bmp(path):
-    """Pixels of an uncompressed 24- or 32-bit bitmap as a function (x, y) -> (r, g, b)."""
-    data = Path(path).read_bytes()
-    offset = struct.unpack_from("<I", data, 10)[0]
-    width, height = struct.unpack_from("<ii", data, 18)
-    depth = struct.unpack_from("<H", data, 28)[0] // 8
-    stride = (width * depth + 3) // 4 * 4
-
-    def pixel(x, y):
-        row = height - 1 - y if height > 0 else y
-        o = offset + row * stride + x * depth
-        return (data[o + 2], data[o + 1], data[o])
-
-    return pixel, width, abs(height)
 
 
 # --- AT-SPI ------------------------------------------------------------------------------

@@ -3,11 +3,12 @@
 import re
 import unittest
 
+from PIL import Image
 from Xlib import X
 
 from tapvale_e2e import (CLIENT_HEIGHT, CLIENT_WIDTH, FALL_STEP, LANE_COUNT, LETTER_COLOURS,
                          OPENING_LETTERS, SOURCE_DIR, TILE_TOP, Tapvale, hit_letter,
-                         opening_letters, read_bmp, text_of, wait_for)
+                         opening_letters, text_of, wait_for)
 
 IDLE_TEXTS = {
     "time": "时间：0分0秒",
@@ -67,13 +68,13 @@ class PlayTest(unittest.TestCase):
 
             # The client area shows the background image from its top-left pixel on, with the
             # image's last column and last two rows cut off by the window's edge.
-            background, image_width, image_height = read_bmp(SOURCE_DIR / "res/background.bmp")
-            self.assertEqual((image_width, image_height), (CLIENT_WIDTH + 1, CLIENT_HEIGHT + 2))
+            background = Image.open(SOURCE_DIR / "res/background.bmp").convert("RGB")
+            self.assertEqual(background.size, (CLIENT_WIDTH + 1, CLIENT_HEIGHT + 2))
             shot = app.shot()
             points = [(0, 0), (0, 490), (31, 19), (611, 499), (32, 20), (610, 498),
                       (300, 5), (769, 0), (5, 571), (769, 571), (620, 560)]
             for x, y in points:
-                self.assertEqual(shot.pixel(x, y), background(x, y), (x, y))
+                self.assertEqual(shot.pixel(x, y), background.getpixel((x, y)), (x, y))
 
             texts = {name: text_of(acc) for name, acc in app.fields().items()}
             self.assertEqual(texts, IDLE_TEXTS)

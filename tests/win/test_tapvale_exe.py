@@ -11,11 +11,13 @@ import tempfile
 import time
 import unittest
 
+from PIL import Image
+
 import wine_tapvale as wt
 from wine_tapvale import SOURCE_DIR, WineTapvale, wait_for
 
 sys.path.insert(0, str(SOURCE_DIR / "tests" / "e2e"))
-from tapvale_e2e import hit_letter, opening_letters, read_bmp  # noqa: E402
+from tapvale_e2e import hit_letter, opening_letters  # noqa: E402
 
 LANE_LEFT, LANE_PITCH, TILE_TOP, TILE_SIZE, FALL_STEP, MISS_BOTTOM = 45, 58, 21, 24, 30, 495
 
@@ -53,9 +55,8 @@ def letter_images():
     """Each letter's image as the screen shows it, (b, g, r) row by row: letter by image."""
     images = {}
     for letter in "ABCDEFGHIJKLMNOPQRSTUVWXYZ":
-        pixel, width, height = read_bmp(SOURCE_DIR / "res" / f"letter_{letter.lower()}.bmp")
-        images[b"".join(bytes(reversed(pixel(x, y))) for y in range(height)
-                        for x in range(width))] = letter
+        image = Image.open(SOURCE_DIR / "res" / f"letter_{letter.lower()}.bmp").convert("RGB")
+        images[image.tobytes("raw", "BGR")] = letter
     return images
 
 
