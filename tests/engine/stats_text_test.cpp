@@ -25,28 +25,39 @@ std::string Line(const std::string& report, int index) {
     return report.substr(begin, report.find("\r\n", begin) - begin);
 }
 
-TEST(LiveStats, FirstTickWithoutKeys) {
-    const StatTexts texts = FormatLiveStats(Counts(0, 0, 0, 1));
-    EXPECT_EQ(texts.timeText, "时间：0分1秒");
-    EXPECT_EQ(texts.typedText, "打字数：0个");
-    EXPECT_EQ(texts.errorsText, "错误数：0个");
-    EXPECT_EQ(texts.missedText, "漏打数：0个");
-    EXPECT_EQ(texts.accuracyText, "正确率：0%");
-    EXPECT_EQ(texts.speedText, "速度：0个/分");
-}
-
-TEST(LiveStats, TimeIsUnpaddedMinutesAndSeconds) {
-    EXPECT_EQ(FormatLiveStats(Counts(0, 0, 0, 61)).timeText, "时间：1分1秒");
-    EXPECT_EQ(FormatLiveStats(Counts(0, 0, 0, 5400)).timeText, "时间：90分0秒");
-}
-
-TEST(LiveStats, CountsAndSpeed) {
-    const StatTexts texts = FormatLiveStats(Counts(1234, 56, 10000, 8));
-    EXPECT_EQ(texts.typedText, "打字数：1234个");
-    EXPECT_EQ(texts.errorsText, "错误数：56个");
-    EXPECT_EQ(texts.missedText, "漏打数：10000个");
-    EXPECT_EQ(texts.speedText, "速度：9255个/分");
-    EXPECT_EQ(FormatLiveStats(Counts(7, 0, 0, 8)).speedText, "速度：52个/分");
+TEST(LiveStats, SixTextsOfATick) {
+    const struct {
+        PracticeState counts;
+        StatTexts texts;
+    } cases[] = {
+        {Counts(0, 0, 0, 1),
+         {"时间：0分1秒", "打字数：0个", "错误数：0个", "漏打数：0个", "正确率：0%",
+          "速度：0个/分"}},
+        // Minutes and seconds unpadded; no cap on the minutes.
+        {Counts(0, 0, 0, 61),
+         {"时间：1分1秒", "打字数：0个", "错误数：0个", "漏打数：0个", "正确率：0%",
+          "速度：0个/分"}},
+        {Counts(0, 0, 0, 5400),
+         {"时间：90分0秒", "打字数：0个", "错误数：0个", "漏打数：0个", "正确率：0%",
+          "速度：0个/分"}},
+        // Counts in full; the speed per minute truncated.
+        {Counts(1234, 56, 10000, 8),
+         {"时间：0分8秒", "打字数：1234个", "错误数：56个", "漏打数：10000个", "正确率：95%",
+          "速度：9255个/分"}},
+        {Counts(7, 0, 0, 8),
+         {"时间：0分8秒", "打字数：7个", "错误数：0个", "漏打数：0个", "正确率：100%",
+          "速度：52个/分"}},
+    };
+    for (const auto& c : cases) {
+        const StatTexts texts = FormatLiveStats(c.counts);
+        SCOPED_TRACE(c.texts.timeText + " " + c.texts.typedText);
+        EXPECT_EQ(texts.timeText, c.texts.timeText);
+        EXPECT_EQ(texts.typedText, c.texts.typedText);
+        EXPECT_EQ(texts.errorsText, c.texts.errorsText);
+        EXPECT_EQ(texts.missedText, c.texts.missedText);
+        EXPECT_EQ(texts.accuracyText, c.texts.accuracyText);
+        EXPECT_EQ(texts.speedText, c.texts.speedText);
+    }
 }
 
 TEST(LiveStats, AccuracyIsAWholePercentWithHalvesRoundedUp) {
