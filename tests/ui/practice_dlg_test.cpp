@@ -227,16 +227,14 @@ void PracticeDlgTest::tilesFallOneStepPerFallTick() {
 
 void PracticeDlgTest::negativeIntervalKeepsTheLettersStandingWhileTheClockRuns() {
     auto dlg = OpenWindow();
-    SetText(*dlg, IDC_INTERVAL, "-1");
-    Click(*dlg, IDC_START);
+    StartRun(*dlg, "-1");
     QTRY_COMPARE_WITH_TIMEOUT(Text(*dlg, IDC_TIME), QString::fromUtf8("时间：0分1秒"), 3000);
     QCOMPARE(Tile(*dlg, 0)->y(), 21);
 }
 
 void PracticeDlgTest::keysCountOnceAndStillReachTheFocusedField() {
     auto dlg = OpenWindow();
-    SetText(*dlg, IDC_INTERVAL, "-1");
-    Click(*dlg, IDC_START);
+    StartRun(*dlg, "-1");
     dlg->Item(IDC_MINUTES)->setFocus();
     const Qt::Key wrong = AbsentLetter(*dlg);
     // Shift+letter: the Shift key counts on its own, as a wrong key.
@@ -276,8 +274,7 @@ void PracticeDlgTest::systemKeysDoNotCount() {
     QFETCH(int, modifiers);
     WhenShown<QMenu> closer(CloseMenu, Repeat::EACH_TIME);
     auto dlg = OpenWindow();
-    SetText(*dlg, IDC_INTERVAL, "-1");
-    Click(*dlg, IDC_START);
+    StartRun(*dlg, "-1");
     Key(*dlg, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(dlg->Run().State().typed, 0);
     QVERIFY(dlg->isVisible());
@@ -285,8 +282,7 @@ void PracticeDlgTest::systemKeysDoNotCount() {
 
 void PracticeDlgTest::keysForAnotherWindowDoNotCount() {
     auto dlg = OpenWindow();
-    SetText(*dlg, IDC_INTERVAL, "-1");
-    Click(*dlg, IDC_START);
+    StartRun(*dlg, "-1");
     QLineEdit other;
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
@@ -300,8 +296,7 @@ void PracticeDlgTest::keysForAnotherWindowDoNotCount() {
 void PracticeDlgTest::menuKeyCountsOnceWithItsContextMenu() {
     WhenShown<QMenu> closer(CloseMenu, Repeat::EACH_TIME);
     auto dlg = OpenWindow();
-    SetText(*dlg, IDC_INTERVAL, "-1");
-    Click(*dlg, IDC_START);
+    StartRun(*dlg, "-1");
     dlg->Item(IDC_MINUTES)->setFocus();
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint(), Qt::NoModifier);
     QCoreApplication::sendEvent(dlg->windowHandle(), &menu); // the field's menu opens
@@ -346,7 +341,7 @@ void PracticeDlgTest::everyWayOfClosingEndsTheWindow() {
     QFETCH(Qt::KeyboardModifiers, held);
     auto dlg = OpenWindow();
     if (running) {
-        Click(*dlg, IDC_START);
+        StartRun(*dlg, "500");
     }
     switch (how) {
     case CloseBy::Esc:
@@ -399,8 +394,7 @@ void PracticeDlgTest::captionBarAsksForTheWindowMenu() {
 void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
     auto dlg = OpenWindow();
     SetText(*dlg, IDC_MINUTES, "0");
-    SetText(*dlg, IDC_INTERVAL, "-1");
-    Click(*dlg, IDC_START);
+    StartRun(*dlg, "-1");
     Key(*dlg, AbsentLetter(*dlg));
 
     struct Seen {
@@ -455,8 +449,7 @@ void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
 
 void PracticeDlgTest::stopRestoresTheIdleDisplay() {
     auto dlg = OpenWindow();
-    SetText(*dlg, IDC_INTERVAL, "20");
-    Click(*dlg, IDC_START);
+    StartRun(*dlg, "20");
     Key(*dlg, AbsentLetter(*dlg));
     SetText(*dlg, IDC_MINUTES, "7");
     SetText(*dlg, IDC_TIME, "x");
