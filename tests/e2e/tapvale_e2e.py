@@ -1,6 +1,7 @@
 """Drives the built Tapvale from outside, as a person does: its own X server, key events
 through XTest, pixels from the screen and the texts that a screen reader gets over AT-SPI."""
 
+import functools
 import os
 import shutil
 import subprocess
@@ -18,27 +19,51 @@ import xserver  # noqa: E402
 from xserver import wait_for  # noqa: E402,F401 (the suites take it from here)
 
 TAPVALE = os.environ.get("TAPVALE", "Tapvale")
-
-CLIENT_WIDTH, CLIENT_HEIGHT = 770, 572
 SCREEN = "1024x768x24"
+
+
+@functools.cache
+def window_layout():
+    """Where the Qt main window puts its client area and its template's items, as
+    tests/ui/window_layout prints them: the client area's size, and the items as (id, (x, y,
+    width, height)) in template order. The window tests check these against the pixels the
+    template gives; the tests of the program and of the Windows build take them from here."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    env.pop("QT_SCALE_FACTOR", None)
+    out = subprocess.run([os.environ["TAPVALE_QT_LAYOUT"]], env=env, capture_output=True,
+                         text=True, check=True, timeout=60).stdout
+    rows = [tuple(map(int, line.split("\t"))) for line in out.splitlines()]
+    return rows[0][3:], [(id, tuple(rect)) for id, *rect in rows[1:]]
+
+
+FIELD_IDS = {"time": 1000, "typed": 1012, "errors": 1013, "missed": 1014, "accuracy": 1015,
+             "speed": 1016, "minutes": 1017, "interval": 1018}
+BUTTON_IDS = {"start": 1003, "stop": 1005, "exit": 1004}
+
+
+@functools.cache
+def layout_names():
+    """CLIENT_WIDTH and CLIENT_HEIGHT; FIELDS, the top-left corners of the edit fields, and
+    BUTTONS, the buttons' rectangles, in client pixels by name."""
+    (width, height), items = window_layout()
+    at = dict(items)
+    return {"CLIENT_WIDTH": width, "CLIENT_HEIGHT": height,
+            "FIELDS": {name: at[id][:2] for name, id in FIELD_IDS.items()},
+            "BUTTONS": {name: at[id] for name, id in BUTTON_IDS.items()}}
+
+
+def __getattr__(name):
+    # The layout is read when a suite first asks for one of its names, so that a module that
+    # takes other helpers from here (the page's tests) starts no window.
+    if name in {"CLIENT_WIDTH", "CLIENT_HEIGHT", "FIELDS", "BUTTONS"}:
+        return layout_names()[name]
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
+
 
 # Lanes, in client pixels.
 LANE_COUNT = 10
 LANE_LEFT, LANE_PITCH, TILE_TOP, TILE_SIZE, FALL_STEP = 45, 58, 21, 24, 30
 PANEL = (245, 250, 244)
-
-# Top-left corners of the edit fields, in client pixels.
-FIELDS = {
-    "time": (654, 48),
-    "typed": (654, 81),
-    "errors": (654, 113),
-    "missed": (654, 144),
-    "accuracy": (654, 176),
-    "speed": (654, 210),
-    "minutes": (654, 275),
-    "interval": (654, 336),
-}
-BUTTONS = {"start": (665, 380, 75, 21), "stop": (665, 420, 75, 21), "exit": (665, 461, 75, 21)}
 
 # The local time that every started program sees: 00:00:00 seeds the opening letters.
 FROZEN_TIME = "2026-01-01 00:00:00"
@@ -287,8 +312,9 @@ class Tapvale:
     def _locate_client_area(self):
         # The client area fills the window below the caption bar, inside an equal border.
         x, y, width, height = self.geometry(self.window)
-        border = (width - CLIENT_WIDTH) // 2
-        self.client = (x + border, y + height - border - CLIENT_HEIGHT)
+        client_width, client_height = window_layout()[0]
+        border = (width - client_width) // 2
+        self.client = (x + border, y + height - border - client_height)
 
     # input
 
@@ -306,11 +332,11 @@ class Tapvale:
         self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
 
     def click_button(self, name):
-        x, y, w, h = BUTTONS[name]
+        x, y, w, h = layout_names()["BUTTONS"][name]
         self.click(x + w // 2, y + h // 2)
 
     def set_field(self, name, text):
-        x, y = FIELDS[name]
+        x, y = layout_names()["FIELDS"][name]
         self.click(x + 20, y + 9)
         self.key("ctrl+a", "BackSpace")
         self.xdotool("type", "--delay", "12", text)
@@ -320,8 +346,9 @@ class Tapvale:
 
     def shot(self):
         x, y = self.client
-        image = self.root.get_image(x, y, CLIENT_WIDTH, CLIENT_HEIGHT, X.ZPixmap, 0xFFFFFFFF)
-        return Shot(image.data, CLIENT_WIDTH, CLIENT_HEIGHT)
+        width, height = window_layout()[0]
+        image = self.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
+        return Shot(image.data, width, height)
 
     # AT-SPI
 
@@ -336,7 +363,7 @@ class Tapvale:
 
     def fields(self):
         """Edit fields by name, matched by where they stand in the client area."""
-        by_corner = {corner: name for name, corner in FIELDS.items()}
+        by_corner = {corner: name for name, corner in layout_names()["FIELDS"].items()}
         found = {}
         for acc in descendants(self.accessible(), pyatspi.ROLE_TEXT):
             x, y, _, _ = self.extents(acc)

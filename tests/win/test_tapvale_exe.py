@@ -4,10 +4,7 @@ Esc. The window's client area and items stand where the Qt window puts them. Nee
 Windows build (tools/setup-win --test) and the packages of tools/packages-win.txt; skipped
 without them."""
 
-import os
-import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
@@ -17,7 +14,7 @@ import wine_tapvale as wt
 from wine_tapvale import SOURCE_DIR, WineTapvale, wait_for
 
 sys.path.insert(0, str(SOURCE_DIR / "tests" / "e2e"))
-from tapvale_e2e import hit_letter, opening_letters  # noqa: E402
+from tapvale_e2e import hit_letter, opening_letters, window_layout  # noqa: E402
 
 LANE_LEFT, LANE_PITCH, TILE_TOP, TILE_SIZE, FALL_STEP, MISS_BOTTOM = 45, 58, 21, 24, 30, 495
 
@@ -38,17 +35,6 @@ REPORT_OF_AN_EMPTY_RUN = "\r\n".join([
     "║ 正确率： 0%  ║ 速度：000个/分 ║",
     "╚═════════════════╝",
 ])
-
-
-def qt_layout():
-    """The Qt main window's client size, and its template items as (id, (x, y, width,
-    height)) in template order, from tests/ui/window_layout."""
-    with tempfile.TemporaryDirectory(prefix="tapvale-qt-") as home:
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=home, XDG_RUNTIME_DIR=home)
-        out = subprocess.run([os.environ["TAPVALE_QT_LAYOUT"]], env=env, capture_output=True,
-                             text=True, check=True, timeout=wt.TIMEOUT).stdout
-    rows = [tuple(map(int, line.split("\t"))) for line in out.splitlines()]
-    return rows[0][3:], [(id, tuple(rect)) for id, *rect in rows[1:]]
 
 
 def letter_images():
@@ -101,7 +87,7 @@ class WindowsProgramTest(unittest.TestCase):
         # The window and its items where the Qt window has them, the idle texts and the focus
         # on 开始.
         self.assertTrue(self.main.text.startswith("Molvane指法练习软件 E-mail:"))
-        client, qt_items = qt_layout()
+        client, qt_items = window_layout()
         self.assertEqual(self.main.client[2:], client)
         cx, cy = self.main.client[:2]
         template_items = [(w.id, (w.rect[0] - cx, w.rect[1] - cy, *w.rect[2:]))
