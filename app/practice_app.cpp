@@ -1,8 +1,8 @@
 #include "app/practice_app.h"
 
+#include "ui/dialog/template_font.h"
 #include "ui/practice_dlg.h"
-#include "ui/template_font.h"
-#include "ui/window_place.h"
+#include "ui/window/window_place.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/display_opening.h"
-#include "ui/button_space.h"
-#include "ui/face_database.h"
+#include "ui/dialog/face_database.h"
+#include "ui/keys/button_space.h"
 
 #include <QApplication>
 #include <QTranslator>

@@ -2,11 +2,11 @@
 
 #include "res/dialog_layout.h"
 #include "res/resources.h"
-#include "ui/dialog_template.h"
-#include "ui/resource.h"
-#include "ui/skin_frame.h"
-#include "ui/template_font.h"
-#include "ui/template_label.h"
+#include "ui/dialog/dialog_template.h"
+#include "ui/dialog/resource.h"
+#include "ui/dialog/template_font.h"
+#include "ui/dialog/template_label.h"
+#include "ui/skin/skin_frame.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -6,10 +6,10 @@
 
 #include "engine/practice_run.h"
 #include "engine/practice_screen.h"
-#include "ui/dialog_items.h"
-#include "ui/letter_tiles.h"
+#include "ui/dialog/dialog_items.h"
+#include "ui/dialog/letter_tiles.h"
 #include "ui/report_box.h"
-#include "ui/window_timers.h"
+#include "ui/window/window_timers.h"
 
 #include <QDialog>
 #include <QIcon>

@@ -1,8 +1,8 @@
 #include "ui/report_box.h"
 
-#include "ui/report_view.h"
-#include "ui/skin_frame.h"
-#include "ui/template_font.h"
+#include "ui/dialog/report_view.h"
+#include "ui/dialog/template_font.h"
+#include "ui/skin/skin_frame.h"
 
 #include <QCoreApplication>
 #include <QEvent>

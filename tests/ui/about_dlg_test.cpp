@@ -1,9 +1,9 @@
 // The About box: its layout, the ways it closes, and a run going on behind it.
 #include "tests/ui/window_driver.h"
 #include "ui/about_dlg.h"
-#include "ui/caption_bar.h"
+#include "ui/dialog/resource.h"
 #include "ui/practice_dlg.h"
-#include "ui/resource.h"
+#include "ui/skin/caption_bar.h"
 
 #include <QAction>
 #include <QLabel>

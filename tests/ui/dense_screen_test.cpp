@@ -2,8 +2,8 @@
 // the artwork drawn at twice the size, shown pixel for pixel where the ordinary images stand.
 #include "engine/letter_lanes.h"
 #include "ui/about_dlg.h"
+#include "ui/dialog/resource.h"
 #include "ui/practice_dlg.h"
-#include "ui/resource.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // Text and frames on a screen of any density (QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75, 2 and 3):
 // strokes as heavy as the frames beside them, l and 1 told apart, the summary's frame joined.
 #include "res/palette_qt.h"
-#include "ui/frame_line.h"
+#include "ui/dialog/frame_line.h"
+#include "ui/dialog/report_view.h"
+#include "ui/dialog/resource.h"
+#include "ui/dialog/template_font.h"
 #include "ui/practice_dlg.h"
-#include "ui/report_view.h"
-#include "ui/resource.h"
-#include "ui/template_font.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // would show as a box. The texts are taken from the windows themselves.
 #include "engine/stats_text.h"
 #include "ui/about_dlg.h"
+#include "ui/dialog/template_font.h"
 #include "ui/practice_dlg.h"
-#include "ui/template_font.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ui/latin_letters.h"
-#include "ui/letter_keys.h"
-#include "ui/xkb_handles.h"
+#include "ui/keys/latin_letters.h"
+#include "ui/keys/letter_keys.h"
+#include "ui/keys/xkb_handles.h"
 
 #include <QKeyEvent>
 #include <QtTest>

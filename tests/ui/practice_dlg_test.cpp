@@ -1,11 +1,11 @@
 #include "engine/stats_text.h"
 #include "tests/ui/window_driver.h"
 #include "ui/about_dlg.h"
-#include "ui/dialog_template.h"
+#include "ui/dialog/dialog_template.h"
+#include "ui/dialog/resource.h"
+#include "ui/dialog/template_font.h"
 #include "ui/practice_dlg.h"
-#include "ui/resource.h"
-#include "ui/sys_command.h"
-#include "ui/template_font.h"
+#include "ui/window/sys_command.h"
 
 #include <QAbstractButton>
 #include <QApplication>

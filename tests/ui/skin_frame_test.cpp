@@ -1,9 +1,9 @@
 // The skin's frame: border and caption around the client area, the icon's double-click and
 // the name a minimised window keeps.
-#include "ui/caption_bar.h"
-#include "ui/skin_frame.h"
-#include "ui/sys_command.h"
-#include "ui/system_menu.h"
+#include "ui/skin/caption_bar.h"
+#include "ui/skin/skin_frame.h"
+#include "ui/skin/system_menu.h"
+#include "ui/window/sys_command.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,11 +3,11 @@
 #include "res/resources.h"
 #include "tests/ui/window_driver.h"
 #include "ui/about_dlg.h"
-#include "ui/caption_bar.h"
+#include "ui/dialog/resource.h"
 #include "ui/practice_dlg.h"
-#include "ui/resource.h"
-#include "ui/sys_command.h"
-#include "ui/system_menu.h"
+#include "ui/skin/caption_bar.h"
+#include "ui/skin/system_menu.h"
+#include "ui/window/sys_command.h"
 
 #include <QAction>
 #include <QMenu>

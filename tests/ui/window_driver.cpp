@@ -1,6 +1,6 @@
 #include "tests/ui/window_driver.h"
 
-#include "ui/resource.h"
+#include "ui/dialog/resource.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // in template order: id, x, y, width and height in client pixels, the client area first with
 // id 0. The Windows test lays the Windows window beside it, so both front ends agree.
 #include "tests/ui/window_driver.h"
-#include "ui/dialog_template.h"
+#include "ui/dialog/dialog_template.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // The move mode of the window menu's 移动 command.
-#include "ui/window_mover.h"
+#include "ui/window/window_mover.h"
 
 #include <QDialog>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "ui/system_menu.h"
+#include "ui/skin/system_menu.h"
 
-#include "ui/resource.h"
-#include "ui/sys_command.h"
+#include "ui/dialog/resource.h"
+#include "ui/window/sys_command.h"
 
 #include <QAction>
 #include <QMenu>

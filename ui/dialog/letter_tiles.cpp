@@ -1,8 +1,8 @@
-#include "ui/letter_tiles.h"
+#include "ui/dialog/letter_tiles.h"
 
 #include "res/resources.h"
-#include "ui/dialog_items.h"
-#include "ui/resource.h"
+#include "ui/dialog/dialog_items.h"
+#include "ui/dialog/resource.h"
 
 #include <QLabel>
 

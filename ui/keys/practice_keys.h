@@ -10,7 +10,7 @@
 // Alt+Space and Alt+F4 are the skin frame's (CSkinFrame::AddWindowKeys).
 #pragma once
 
-#include "ui/letter_keys.h"
+#include "ui/keys/letter_keys.h"
 
 #include <QObject>
 #include <functional>

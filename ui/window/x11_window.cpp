@@ -1,4 +1,4 @@
-#include "ui/x11_window.h"
+#include "ui/window/x11_window.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,7 +1,7 @@
-#include "ui/letter_keys.h"
+#include "ui/keys/letter_keys.h"
 
 #include "engine/letter_lanes.h"
-#include "ui/xkb_handles.h"
+#include "ui/keys/xkb_handles.h"
 
 #include <QChar>
 #include <QGuiApplication>

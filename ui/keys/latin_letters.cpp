@@ -1,7 +1,7 @@
-#include "ui/latin_letters.h"
+#include "ui/keys/latin_letters.h"
 
 #include "engine/letter_lanes.h"
-#include "ui/xkb_handles.h"
+#include "ui/keys/xkb_handles.h"
 
 #include <algorithm>
 #include <bitset>

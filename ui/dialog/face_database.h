@@ -1,7 +1,7 @@
 // The font database of the program's own faces. Every text the program shows is drawn in the
-// template faces (ui/template_font.h), so it needs no other font of the machine's: a database
-// of those faces alone spares start-up reading the caches of every installed font, and their
-// pages in memory.
+// template faces (ui/dialog/template_font.h), so it needs no other font of the machine's: a
+// database of those faces alone spares start-up reading the caches of every installed font,
+// and their pages in memory.
 #pragma once
 
 // Makes a fontconfig configuration that holds only the template faces, with the system's

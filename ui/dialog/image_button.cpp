@@ -1,8 +1,8 @@
-#include "ui/image_button.h"
+#include "ui/dialog/image_button.h"
 
 #include "res/palette_qt.h"
-#include "ui/frame_line.h"
-#include "ui/template_font.h"
+#include "ui/dialog/frame_line.h"
+#include "ui/dialog/template_font.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "ui/report_view.h"
+#include "ui/dialog/report_view.h"
 
-#include "ui/frame_line.h"
-#include "ui/template_font.h"
+#include "ui/dialog/frame_line.h"
+#include "ui/dialog/template_font.h"
 
 #include <QPainter>
 #include <algorithm>

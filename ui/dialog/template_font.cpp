@@ -1,4 +1,4 @@
-#include "ui/template_font.h"
+#include "ui/dialog/template_font.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "ui/template_label.h"
+#include "ui/dialog/template_label.h"
 
-#include "ui/template_font.h"
+#include "ui/dialog/template_font.h"
 
 #include <QPainter>
 

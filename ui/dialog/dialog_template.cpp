@@ -1,7 +1,7 @@
-#include "ui/dialog_template.h"
+#include "ui/dialog/dialog_template.h"
 
 #include "res/dialog_layout.h"
-#include "ui/resource.h"
+#include "ui/dialog/resource.h"
 
 namespace {
 

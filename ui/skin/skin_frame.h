@@ -3,7 +3,7 @@
 // to close the window. The window itself has no frame of the window system's.
 #pragma once
 
-#include "ui/caption_bar.h"
+#include "ui/skin/caption_bar.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,10 +1,10 @@
-#include "ui/dialog_items.h"
+#include "ui/dialog/dialog_items.h"
 
-#include "ui/dialog_template.h"
-#include "ui/direct_edit.h"
-#include "ui/image_button.h"
-#include "ui/resource.h"
-#include "ui/template_label.h"
+#include "ui/dialog/dialog_template.h"
+#include "ui/dialog/direct_edit.h"
+#include "ui/dialog/image_button.h"
+#include "ui/dialog/resource.h"
+#include "ui/dialog/template_label.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "ui/window_mover.h"
+#include "ui/window/window_mover.h"
 
-#include "ui/window_place.h"
+#include "ui/window/window_place.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
-#include "ui/window_place.h"
+#include "ui/window/window_place.h"
 
-#include "ui/x11_window.h"
+#include "ui/window/x11_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>

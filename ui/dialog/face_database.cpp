@@ -1,6 +1,6 @@
-#include "ui/face_database.h"
+#include "ui/dialog/face_database.h"
 
-#include "ui/template_font.h"
+#include "ui/dialog/template_font.h"
 
 #include <QtGlobal>
 #include <fontconfig/fontconfig.h>

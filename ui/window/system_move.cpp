@@ -1,7 +1,7 @@
-#include "ui/system_move.h"
+#include "ui/window/system_move.h"
 
-#include "ui/window_place.h"
-#include "ui/x11_window.h"
+#include "ui/window/window_place.h"
+#include "ui/window/x11_window.h"
 
 #include <QApplication>
 #include <QBasicTimer>

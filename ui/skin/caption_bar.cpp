@@ -1,10 +1,10 @@
-#include "ui/caption_bar.h"
+#include "ui/skin/caption_bar.h"
 
 #include "res/palette_qt.h"
-#include "ui/system_move.h"
-#include "ui/template_font.h"
-#include "ui/window_mover.h"
-#include "ui/window_place.h"
+#include "ui/dialog/template_font.h"
+#include "ui/window/system_move.h"
+#include "ui/window/window_mover.h"
+#include "ui/window/window_place.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
-#include "ui/skin_frame.h"
+#include "ui/skin/skin_frame.h"
 
-#include "ui/sys_command.h"
-#include "ui/system_menu.h"
-#include "ui/window_mover.h"
-#include "ui/window_place.h"
+#include "ui/skin/system_menu.h"
+#include "ui/window/sys_command.h"
+#include "ui/window/window_mover.h"
+#include "ui/window/window_place.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "ui/direct_edit.h"
+#include "ui/dialog/direct_edit.h"
 
 #include "res/palette_qt.h"
-#include "ui/frame_line.h"
+#include "ui/dialog/frame_line.h"
 
 #include <QPainter>
 

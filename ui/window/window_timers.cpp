@@ -1,4 +1,4 @@
-#include "ui/window_timers.h"
+#include "ui/window/window_timers.h"
 
 #include "engine/practice_run.h"
 

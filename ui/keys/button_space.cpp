@@ -1,4 +1,4 @@
-#include "ui/button_space.h"
+#include "ui/keys/button_space.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

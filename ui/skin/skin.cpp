@@ -1,7 +1,7 @@
-#include "ui/skin.h"
+#include "ui/skin/skin.h"
 
 #include "res/palette_qt.h"
-#include "ui/template_font.h"
+#include "ui/dialog/template_font.h"
 
 #include <QApplication>
 #include <QColor>
@@ -21,7 +21,7 @@ QLabel {
 QLineEdit {
     background: #ffffff;
     color: #000000;
-    border: 1px solid transparent; /* the field draws its frame (ui/direct_edit.h) */
+    border: 1px solid transparent; /* the field draws its frame (ui/dialog/direct_edit.h) */
     padding: 0px 1px;
     selection-background-color: %2;
     selection-color: #ffffff;

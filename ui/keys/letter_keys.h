@@ -6,7 +6,7 @@
 // hit under any layout.
 #pragma once
 
-#include "ui/latin_letters.h"
+#include "ui/keys/latin_letters.h"
 
 #include <QAbstractNativeEventFilter>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ui/practice_keys.h"
+#include "ui/keys/practice_keys.h"
 
 #include <QAbstractButton>
 #include <QApplication>

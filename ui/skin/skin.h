@@ -1,5 +1,5 @@
 // The program's skin: colours and borders that suit the spring artwork, for every window
-// of the program. The main window draws its own caption bar (ui/caption_bar.h) in it.
+// of the program. The main window draws its own caption bar (ui/skin/caption_bar.h) in it.
 #pragma once
 
 // Restyles the whole application and gives it the template face; later calls change nothing.

@@ -1,4 +1,4 @@
-#include "ui/frame_line.h"
+#include "ui/dialog/frame_line.h"
 
 #include <algorithm>
 #include <cmath>

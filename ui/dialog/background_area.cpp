@@ -1,4 +1,4 @@
-#include "ui/background_area.h"
+#include "ui/dialog/background_area.h"
 
 #include "res/resource_ids.h"
 #include "res/resources.h"
