@@ -6,6 +6,8 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from importlib.machinery import SourceFileLoader
+from importlib.util import module_from_spec, spec_from_loader
 
 CHECK = pathlib.Path(__file__).resolve().parents[2] / "tools/check-layers"
 
@@ -36,6 +38,22 @@ CASES = [
     ("tools/artgen/main.cpp", '#include "ui/skin.h"', False),
     ("engine/letter_lanes.h", '#include "tools/artgen/letters.h"', False),
     ("tests/ui/practice_dlg_test.cpp", '#include "ui/practice_dlg.h"', True),
+    # The folders inside ui/: the windows above the skin, the skin above the templates and
+    # controls and the window's place and move; the keys on their own.
+    ("ui/practice_dlg.cpp", '#include "ui/skin/skin_frame.h"', True),
+    ("ui/practice_dlg.cpp", '#include "ui/keys/practice_keys.h"', True),
+    ("ui/skin/caption_bar.cpp", '#include "ui/window/window_mover.h"', True),
+    ("ui/skin/skin.cpp", '#include "ui/dialog/template_font.h"', True),
+    ("ui/skin/skin_frame.h", '#include "ui/skin/caption_bar.h"', True),
+    ("ui/skin/skin_frame.cpp", '#include "ui/report_box.h"', False),
+    ("ui/window/window_mover.cpp", '#include "ui/skin/caption_bar.h"', False),
+    ("ui/window/window_place.cpp", '#include "ui/dialog/template_font.h"', False),
+    ("ui/dialog/dialog_items.cpp", '#include "ui/practice_dlg.h"', False),
+    ("ui/dialog/image_button.cpp", '#include "ui/keys/button_space.h"', False),
+    ("ui/keys/letter_keys.cpp", '#include "ui/dialog/resource.h"', False),
+    ("ui/keys/letter_keys.cpp", '#include "engine/letter_code.h"', True),
+    ("app/practice_app.cpp", '#include "ui/window/window_place.h"', True),
+    ("res/resources.cpp", '#include "ui/dialog/resource.h"', False),
 ]
 
 
@@ -59,6 +77,31 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertEqual(result.returncode == 0, passes, result.stdout)
                 if not passes:
                     self.assertIn(f"{file}:2:", result.stdout)
+
+    def test_a_folder_of_ui_that_is_no_layer(self):
+        """A source file in a folder of ui/ that the check does not know fails, whatever it
+        includes: a new folder gets its place among the layers first."""
+        with tempfile.TemporaryDirectory() as root:
+            path = pathlib.Path(root, "ui/sound/beep.cpp")
+            path.parent.mkdir(parents=True)
+            path.write_text("#include <QSound>\n", encoding="utf-8")
+            result = run_check(root)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("ui/sound/beep.cpp: ui/sound is not a layer of ui/", result.stdout)
+
+    def test_the_layers_form_no_circle(self):
+        """Following what each folder may include never comes back to where it started."""
+        loader = SourceFileLoader("check_layers", str(CHECK))
+        layers = module_from_spec(spec_from_loader("check_layers", loader))
+        loader.exec_module(layers)
+
+        def below(folder, seen):
+            for lower in layers.ALLOWED.get(folder, ()):
+                self.assertNotIn(lower, seen, f"{' -> '.join(seen)} -> {lower}")
+                below(lower, [*seen, lower])
+
+        for folder in layers.ALLOWED:
+            below(folder, [folder])
 
     def test_reports_every_upward_include(self):
         """Two upward includes in two files give two lines, not just the first."""
