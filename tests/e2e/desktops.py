@@ -265,7 +265,76 @@ class TwoMonitorsBare(TwoMonitors):
 
 # --- Wayland -----------------------------------------------------------------------------
 
-class Sway(Tapvale):
+class WaylandDesktop(Tapvale):
+    """A Wayland compositor with the program on Qt's Wayland platform. The desktop starts
+    its compositor and sets wayland (the compositor's socket) and input (a client with key,
+    move_to and button), then starts the program; bgrx(x, y, width, height) gives the
+    screen's pixels, blue-green-red-unused, and top_left(name) where the compositor shows
+    the top-level window of that name."""
+
+    def _start_program(self, home_env):
+        """Starts the program with the HOME and XDG folders of home_env."""
+        self.env = dict(os.environ, **home_env, WAYLAND_DISPLAY=self.wayland, LANG="C.UTF-8",
+                        TZ="UTC")
+        self.env.pop("DISPLAY", None)
+        if self.prepare:
+            self.prepare(self)
+        app_env = dict(self.env, **self.extra_env, QT_QPA_PLATFORM="wayland",
+                       LD_PRELOAD=faketime_library(),
+                       FAKETIME=tapvale_e2e.FROZEN_TIME, FAKETIME_DONT_FAKE_MONOTONIC="1",
+                       NO_FAKE_STAT="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
+                       ":verify_asan_link_order=0")
+        self.app = xserver.start([self.executable, *self.args], app_env)
+        self.window = wait_for("the main window", lambda: self.windows()[:1])[0]
+        self._locate_client_area()
+        wait_for("the playfield painted",
+                 lambda: self.shot().pixel(32, 20) == tapvale_e2e.PANEL)
+
+    def key(self, *keys, delay=12):
+        for key in keys:
+            self.input.key(key)
+            time.sleep(delay / 1000)
+
+    def xdotool(self, command, *args):
+        """The one xdotool command the common steps use: typing a text."""
+        if command != "type":
+            raise AssertionError(f"xdotool {command} has no X server here")
+        self.key(*args[-1])
+
+    def pointer_to(self, x, y):
+        self.input.move_to(x, y, WIDTH, HEIGHT)
+
+    def button(self, pressed):
+        self.input.button(pressed)
+
+    def click_screen(self, x, y):
+        self.pointer_to(x, y)
+        self.button(True)
+        self.button(False)
+
+    def region(self, x, y, width, height):
+        return self.bgrx(x, y, width, height)
+
+    def shot(self):
+        x, y = self.client
+        width, height = tapvale_e2e.CLIENT_WIDTH, tapvale_e2e.CLIENT_HEIGHT
+        return tapvale_e2e.Shot(self.bgrx(x, y, width, height), width, height)
+
+    def extents(self, acc):
+        """Qt on Wayland knows no window's place: each window's objects come window-relative,
+        so the place the compositor gives that window is added."""
+        x, y, width, height = screen_extents(acc)
+        top = acc
+        while top.parent and top.parent.getRole() != pyatspi.ROLE_APPLICATION:
+            top = top.parent
+        tx, ty, _, _ = screen_extents(top)
+        left, upper = self.top_left(top.name)
+        return x - tx + left, y - ty + upper, width, height
+
+
+class Sway(WaylandDesktop):
     """sway on its headless back end, with a virtual pointer and keyboard of the tests' own;
     it runs as the user who runs the tests, or as nobody under root, which it refuses to run
     as. The program runs on Qt's Wayland platform. sway places every window itself: it
@@ -296,20 +365,7 @@ class Sway(Tapvale):
                  glob.glob(os.path.join(self.sway_runtime, "sway-ipc.*")))
         self.ipc = glob.glob(os.path.join(self.sway_runtime, "sway-ipc.*"))[0]
         self.input = VirtualInput(self.wayland)
-        self.env = dict(os.environ, **home_env, WAYLAND_DISPLAY=self.wayland, LANG="C.UTF-8",
-                        TZ="UTC")
-        self.env.pop("DISPLAY", None)
-        app_env = dict(self.env, QT_QPA_PLATFORM="wayland", LD_PRELOAD=faketime_library(),
-                       FAKETIME=tapvale_e2e.FROZEN_TIME, FAKETIME_DONT_FAKE_MONOTONIC="1",
-                       NO_FAKE_STAT="1",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
-                       ":verify_asan_link_order=0")
-        self.app = xserver.start([self.executable, *self.args], app_env)
-        self.window = wait_for("the main window", lambda: self.windows()[:1])[0]
-        self._locate_client_area()
-        wait_for("the playfield painted",
-                 lambda: self.shot().pixel(32, 20) == tapvale_e2e.PANEL)
+        self._start_program(home_env)
 
     def _stop(self):
         if getattr(self, "input", None):
@@ -357,54 +413,20 @@ class Sway(Tapvale):
         rect = output["rect"]
         return rect["x"], rect["y"], rect["width"], rect["height"]
 
-    def key(self, *keys, delay=12):
-        for key in keys:
-            self.input.key(key)
-            time.sleep(delay / 1000)
-
-    def xdotool(self, command, *args):
-        """The one xdotool command the common steps use: typing a text."""
-        if command != "type":
-            raise AssertionError(f"xdotool {command} has no X server here")
-        self.key(*args[-1])
-
-    def pointer_to(self, x, y):
-        self.input.move_to(x, y, WIDTH, HEIGHT)
-
-    def button(self, pressed):
-        self.input.button(pressed)
-
-    def click_screen(self, x, y):
-        self.pointer_to(x, y)
-        self.button(True)
-        self.button(False)
-
     def focus(self, window):
         self.swaymsg(f"[con_id={window}]", "focus")
 
-    def region(self, x, y, width, height):
+    def bgrx(self, x, y, width, height):
         ppm = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} {width}x{height}", "-"],
                              env=self.env, capture_output=True, check=True).stdout
-        return ppm.split(b"\n", 3)[3]
-
-    def shot(self):
-        x, y = self.client
-        width, height = tapvale_e2e.CLIENT_WIDTH, tapvale_e2e.CLIENT_HEIGHT
-        rgb = self.region(x, y, width, height)
+        rgb = ppm.split(b"\n", 3)[3]
         data = bytearray(width * height * 4)
         data[0::4], data[1::4], data[2::4] = rgb[2::3], rgb[1::3], rgb[0::3]
-        return tapvale_e2e.Shot(bytes(data), width, height)
+        return bytes(data)
 
-    def extents(self, acc):
-        """Qt on Wayland knows no window's place: each window's objects come window-relative,
-        so the place sway gives that window is added."""
-        x, y, width, height = screen_extents(acc)
-        top = acc
-        while top.parent and top.parent.getRole() != pyatspi.ROLE_APPLICATION:
-            top = top.parent
-        tx, ty, _, _ = screen_extents(top)
-        view = next(v for v in self._views() if v["name"] == top.name)
-        return x - tx + view["rect"]["x"], y - ty + view["rect"]["y"], width, height
+    def top_left(self, name):
+        rect = next(v for v in self._views() if v["name"] == name)["rect"]
+        return rect["x"], rect["y"]
 
     def maximize(self, window):
         """sway has no maximised state: the nearest a user can ask for is full screen,

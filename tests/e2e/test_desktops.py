@@ -6,10 +6,12 @@ import unittest
 
 import pyatspi
 
-from desktops import (BareX, Fluxbox, KwinX11, Openbox, Scale1_5, Scale2, Scale2SmallScreen,
-                      ScreenFactor2, Sway, TwoMonitors, TwoMonitorsBare, TwoMonitorsKwin, Xfwm4,
-                      XftDpi192)
-from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, FIELDS, descendants, wait_for
+from desktops import (HEIGHT, WIDTH, BareX, Fluxbox, KwinX11, Openbox, Scale1_5, Scale2,
+                      Scale2SmallScreen, ScreenFactor2, Sway, TwoMonitors, TwoMonitorsBare,
+                      TwoMonitorsKwin, WaylandDesktop, Xfwm4, XftDpi192)
+from session_desktops import KWin, Mutter
+from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, FIELDS, descendants, text_of, wait_for
+from test_input import PINYIN, click_field, expect_counts, start_slow_run, with_ibus
 
 BORDER, CAPTION = 1, 26
 WINDOW_SIZE = (CLIENT_WIDTH + 2 * BORDER, CLIENT_HEIGHT + 2 * BORDER + CAPTION)
@@ -28,6 +30,13 @@ class DesktopCases:
     """The cases every desktop runs; DESKTOP is the desktop's Tapvale."""
 
     DESKTOP = None
+    ALT_SPACE_SHOWS_A_MENU = True
+
+    def assertInItsOpeningPlace(self, app, geometry):
+        self.assertCentred(app.work_area(), geometry, "main window")
+
+    def assertBoxInItsPlace(self, app, geometry, caption):
+        self.assertCentred(app.geometry(app.window), geometry, caption)
 
     def assertCentred(self, outer, inner, what):
         dx, dy = centre_offset(outer, inner)
@@ -81,6 +90,16 @@ class DesktopCases:
         return wait_for("the About box", lambda: [
             w for w in app.windows() if app.window_name(w) == ABOUT_CAPTION])[0]
 
+    def wait_for_keys(self, app, caption=None):
+        """Waits until the window of that caption, or the main window (the program's first),
+        has the keyboard: a desktop hands it over some time after a box has come or gone."""
+
+        def active():
+            tops = [t for t in app.accessible() if caption in (None, t.name)][:1]
+            return tops and tops[0].getState().contains(pyatspi.STATE_ACTIVE)
+
+        wait_for(f"{caption or 'the main window'} active", active)
+
     def caption_buttons(self, app, caption):
         dialog = wait_for(caption, lambda: [d for d in app.dialogs() if d.name == caption])[0]
         return {b.name: b for b in descendants(dialog, pyatspi.ROLE_PUSH_BUTTON)}
@@ -90,7 +109,7 @@ class DesktopCases:
         box's menu rather than pressing its button."""
         geometry = app.geometry(box)
         self.assertEqual(geometry[2:], size)
-        self.assertCentred(app.geometry(app.window), geometry, caption)
+        self.assertBoxInItsPlace(app, geometry, caption)
         buttons = self.caption_buttons(app, caption)
         self.assertIn("关闭", buttons)
         self.assertNotIn("最小化", buttons)
@@ -106,7 +125,10 @@ class DesktopCases:
         # Alt+Space opens a menu (the box's own, or the window manager's where it keeps the
         # key), and Esc closes it; had Alt+Space pressed 确定, the box would be gone.
         self.assertIn(box, app.windows())
-        self.with_menu(app, box, lambda: app.key("alt+space"), "Escape")
+        if self.ALT_SPACE_SHOWS_A_MENU:
+            self.with_menu(app, box, lambda: app.key("alt+space"), "Escape")
+        else:
+            app.key("alt+space")
         time.sleep(0.3)  # Esc might close the box as well; it is not to
         self.assertIn(box, app.windows(), "Alt+Space closed the box")
 
@@ -114,7 +136,7 @@ class DesktopCases:
         with self.DESKTOP() as app:
             geometry = app.geometry(app.window)
             self.assertEqual(geometry[2:], WINDOW_SIZE)
-            self.assertCentred(app.work_area(), geometry, "main window")
+            self.assertInItsOpeningPlace(app, geometry)
             live = self.drag_caption(app, app.window, (200, 100))
             wait_for("the window to land", lambda: app.geometry(app.window)[:2] ==
                      (live[0] + 200, live[1] + 100))
@@ -145,7 +167,7 @@ class DesktopCases:
             icon = app.find(pyatspi.ROLE_IMAGE, "窗口菜单")
             ix, iy, iw, ih = app.extents(icon)
             self.with_menu(app, app.window, lambda: app.click_accessible(icon), "m")
-            if isinstance(app, Sway):
+            if isinstance(app, WaylandDesktop):
                 # A Wayland client cannot place itself: a press on the window hands the move
                 # to the compositor.
                 live = self.drag_caption(app, app.window, (100, 50))
@@ -178,12 +200,15 @@ class DesktopCases:
 
             app.click_accessible(self.caption_buttons(app, ABOUT_CAPTION)["关闭"])
             wait_for("the box to close", lambda: about not in app.windows())
+            self.wait_for_keys(app)
             app.key("q")
             app.wait_field("typed", "打字数：1个")
 
             about = self.open_about(app)
+            self.wait_for_keys(app, ABOUT_CAPTION)
             app.key("alt+F4")
             wait_for("Alt+F4 to close the box", lambda: about not in app.windows())
+            self.wait_for_keys(app)
             app.key("q")
             app.wait_field("typed", "打字数：2个")
 
@@ -196,11 +221,13 @@ class DesktopCases:
             self.assertBoxBehaves(app, box, "Tapvale", app.geometry(box)[2:])
             app.click_accessible(self.caption_buttons(app, "Tapvale")["关闭"])
             wait_for("the box to close", lambda: box not in app.windows())
+            self.wait_for_keys(app)
 
             # The keys are the main window's again: Enter on 开始 runs once more.
             app.key("Return")
             box = wait_for("the next summary", lambda: [w for w in app.windows()
                                                         if app.window_name(w) == "Tapvale"])[0]
+            self.wait_for_keys(app, "Tapvale")
             app.key("alt+F4")
             wait_for("Alt+F4 to close the box", lambda: box not in app.windows())
             self.assertIsNone(app.app.poll())
@@ -334,6 +361,83 @@ class ScaledScreensTest(unittest.TestCase):
                 area = desktop.PRIMARY_WORK_AREA
                 self.assertCentred(app, area, app.geometry(app.window), "main window")
                 self.boxes_over_the_window(app, area)
+
+
+class MinimiseCases:
+    """For desktops that minimise a window and have a way to bring it back."""
+
+    def test_minimise_and_restore_during_a_run(self):
+        with self.DESKTOP() as app:
+            app.key("Return")
+            app.wait_field("time", "时间：0分1秒")
+            place = app.geometry(app.window)
+            clock = app.fields()["time"]
+            app.click_accessible(app.find(pyatspi.ROLE_PUSH_BUTTON, "最小化"))
+            wait_for("the window minimised", lambda: app.minimised(app.window))
+            # The run goes on while nobody sees it.
+            wait_for("the clock to go on", lambda: text_of(clock) == "时间：0分3秒")
+            app.unminimise(app.window)
+            wait_for("the window back in its place",
+                     lambda: not app.minimised(app.window) and
+                     app.geometry(app.window) == place)
+            app._locate_client_area()
+            app.key("q", "w")
+            app.wait_field("typed", "打字数：2个")
+            self.assertIsNone(app.app.poll())
+
+
+def with_session_ibus(app):
+    """IBus on the session's own bus, where nothing is started for it (the tests' bus
+    would start IBus's portal, with the tests' own folders)."""
+    program_env = app.env
+    app.env = dict(program_env, DBUS_SESSION_BUS_ADDRESS=app.bus_address)
+    try:
+        with_ibus(app)
+    finally:
+        app.env = program_env
+
+
+class MutterTest(MinimiseCases, DesktopCases, unittest.TestCase):
+    """GNOME's compositor. Alt+Space is mutter's own key for its window menu, which only
+    gnome-shell draws: the program gets no key and no menu shows, so there is no menu for
+    Esc to close."""
+
+    DESKTOP = Mutter
+    ALT_SPACE_SHOWS_A_MENU = False
+
+    def test_pinyin_in_a_field_takes_no_key_from_the_game(self):
+        # mutter 43 offers input methods through text-input version 3 only, which Qt 6.4
+        # does not speak: a Qt program under GNOME reaches IBus itself, as GNOME has it do.
+        with Mutter(env={"QT_IM_MODULE": "ibus"}, prepare=with_session_ibus) as app:
+            start_slow_run(app)
+            click_field(app, "minutes")
+            app.key(*PINYIN)
+            app.wait_field("minutes", "3nihao ")
+            click_field(app, "typed")
+            app.key(*PINYIN, "m")  # M stands in lane 0; the rest hit no lane
+            expect_counts(app, 13, 12)
+
+    def assertInItsOpeningPlace(self, app, geometry):
+        # mutter's first fit: the spare width split evenly, a third of the spare height
+        # above, each spare measured in window sizes plus one pixel.
+        _, _, width, height = geometry
+        self.assertEqual(geometry[:2], (WIDTH % (width + 1) // 2, HEIGHT % (height + 1) // 3))
+
+    def assertBoxInItsPlace(self, app, geometry, caption):
+        # Qt marks its boxes to mutter only as windows with a parent, which mutter places by
+        # its first fit like any window: wholly on the screen, clear of the main window.
+        x, y, width, height = geometry
+        self.assertTrue(0 <= x <= WIDTH - width and 0 <= y <= HEIGHT - height,
+                        f"{caption}: {geometry} off the screen")
+        mx, my, mw, mh = app.geometry(app.window)
+        self.assertTrue(x + width <= mx or x >= mx + mw or y + height <= my or y >= my + mh,
+                        f"{caption}: {geometry} over the main window")
+
+
+class KWinTest(MinimiseCases, DesktopCases, unittest.TestCase):
+    """KDE Plasma's compositor: it centres the window, and Alt+Space is the program's."""
+
+    DESKTOP = KWin
 
 
 if __name__ == "__main__":
