@@ -8,7 +8,6 @@ import json
 import os
 import shutil
 import subprocess
-import tempfile
 import threading
 
 import pyatspi
@@ -44,8 +43,7 @@ class SessionDesktop(WaylandDesktop):
     sway. The bus takes the tests' connections too (root's, then), and starts no service."""
 
     def _start(self):
-        self.home = tempfile.mkdtemp(prefix="tapvale-e2e-")
-        os.chmod(self.home, 0o755)
+        self.home, home_env = xserver.private_home("tapvale-e2e-")
         self.session_home = os.path.join(self.home, "session")
         folders = {"XDG_CONFIG_HOME": "config", "XDG_DATA_HOME": "data",
                    "XDG_CACHE_HOME": "cache", "XDG_STATE_HOME": "state"}
@@ -58,6 +56,7 @@ class SessionDesktop(WaylandDesktop):
             os.mkdir(self.session_env[variable], 0o700)
         self.run_as = []
         if os.geteuid() == 0:
+            os.chmod(self.home, 0o711)
             self.run_as = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
             for folder in [self.session_home, *(self.session_env[v] for v in folders)]:
                 shutil.chown(folder, "nobody", "nogroup")
@@ -73,7 +72,7 @@ class SessionDesktop(WaylandDesktop):
         self.session_env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         self.wayland = os.path.join(self.session_home, WAYLAND_SOCKET)
         self._start_compositor()
-        self._start_program()
+        self._start_program(home_env)
 
     def _run(self, cmd, env=None, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
              stdin=subprocess.DEVNULL):

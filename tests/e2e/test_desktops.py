@@ -386,17 +386,6 @@ class MinimiseCases:
             self.assertIsNone(app.app.poll())
 
 
-def with_session_ibus(app):
-    """IBus on the session's own bus, where nothing is started for it (the tests' bus
-    would start IBus's portal, with the tests' own folders)."""
-    program_env = app.env
-    app.env = dict(program_env, DBUS_SESSION_BUS_ADDRESS=app.bus_address)
-    try:
-        with_ibus(app)
-    finally:
-        app.env = program_env
-
-
 class MutterTest(MinimiseCases, DesktopCases, unittest.TestCase):
     """GNOME's compositor. Alt+Space is mutter's own key for its window menu, which only
     gnome-shell draws: the program gets no key and no menu shows, so there is no menu for
@@ -408,7 +397,7 @@ class MutterTest(MinimiseCases, DesktopCases, unittest.TestCase):
     def test_pinyin_in_a_field_takes_no_key_from_the_game(self):
         # mutter 43 offers input methods through text-input version 3 only, which Qt 6.4
         # does not speak: a Qt program under GNOME reaches IBus itself, as GNOME has it do.
-        with Mutter(env={"QT_IM_MODULE": "ibus"}, prepare=with_session_ibus) as app:
+        with Mutter(env={"QT_IM_MODULE": "ibus"}, prepare=with_ibus) as app:
             start_slow_run(app)
             click_field(app, "minutes")
             app.key(*PINYIN)
