@@ -11,7 +11,7 @@ from desktops import (HEIGHT, WIDTH, BareX, Fluxbox, KwinX11, Openbox, Scale1_5,
                       TwoMonitorsKwin, WaylandDesktop, Xfwm4, XftDpi192)
 from session_desktops import KWin, Mutter
 from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, FIELDS, descendants, text_of, wait_for
-from test_input import PINYIN, click_field, expect_counts, start_slow_run, with_ibus
+from test_input import type_pinyin_into_a_field_during_a_run, with_ibus
 
 BORDER, CAPTION = 1, 26
 WINDOW_SIZE = (CLIENT_WIDTH + 2 * BORDER, CLIENT_HEIGHT + 2 * BORDER + CAPTION)
@@ -398,13 +398,7 @@ class MutterTest(MinimiseCases, DesktopCases, unittest.TestCase):
         # mutter 43 offers input methods through text-input version 3 only, which Qt 6.4
         # does not speak: a Qt program under GNOME reaches IBus itself, as GNOME has it do.
         with Mutter(env={"QT_IM_MODULE": "ibus"}, prepare=with_ibus) as app:
-            start_slow_run(app)
-            click_field(app, "minutes")
-            app.key(*PINYIN)
-            app.wait_field("minutes", "3nihao ")
-            click_field(app, "typed")
-            app.key(*PINYIN, "m")  # M stands in lane 0; the rest hit no lane
-            expect_counts(app, 13, 12)
+            type_pinyin_into_a_field_during_a_run(app)
 
     def assertInItsOpeningPlace(self, app, geometry):
         # mutter's first fit: the spare width split evenly, a third of the spare height

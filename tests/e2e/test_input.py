@@ -124,17 +124,22 @@ def expect_counts(app, typed, errors):
     app.wait_field("errors", f"错误数：{errors}个", timeout=3)
 
 
+def type_pinyin_into_a_field_during_a_run(app):
+    """Pinyin typed into a field comes as plain letters, and every key counts once."""
+    start_slow_run(app)
+    click_field(app, "minutes")
+    app.key(*PINYIN)
+    app.wait_field("minutes", "3nihao ")
+    click_field(app, "typed")
+    app.key(*PINYIN, "m")  # M stands in lane 0; the rest hit no lane
+    expect_counts(app, 13, 12)
+
+
 class InputMethodTest(unittest.TestCase):
     def test_pinyin_in_a_field_takes_no_key_from_the_game(self):
         for name, prepare, env in INPUT_METHODS:
             with self.subTest(name), Tapvale(env=env, prepare=prepare) as app:
-                start_slow_run(app)
-                click_field(app, "minutes")
-                app.key(*PINYIN)
-                app.wait_field("minutes", "3nihao ")
-                click_field(app, "typed")
-                app.key(*PINYIN, "m")  # M stands in lane 0; the rest hit no lane
-                expect_counts(app, 13, 12)
+                type_pinyin_into_a_field_during_a_run(app)
 
 
 class SpaceWithModifiersTest(unittest.TestCase):
