@@ -14,6 +14,7 @@ import shutil
 import sys
 import time
 
+import chart
 import clock
 import latency
 import memory
@@ -65,6 +66,8 @@ class Bench:
         self.env = env
         self.tapvale_env = programs.tapvale_environment(env)
         self.report = Report()
+        # The same-run comparison for the chart: {panel: {program: value}}.
+        self.figures = {}
 
     def amount(self, pair):
         return pair[self.mode]
@@ -132,6 +135,12 @@ class Bench:
         self.startup_rss = median(rss["Tapvale"])
         self.startup_pss = median(pss["Tapvale"])
         self.same_face_rss = median(rss["same face"])
+        startup = {name: median(paint[name]) for name in ("Tapvale", "Klavaro", "KTouch")}
+        startup.update({chart.SAME_FACE: same, chart.BARE: bare,
+                        "TuxType": median(mapped["TuxType"])})
+        self.figures["startup"] = startup
+        self.figures.setdefault("rss", {}).update(
+            {chart.SAME_FACE: self.same_face_rss, chart.BARE: median(rss["bare"])})
 
     # --- idle, side by side -------------------------------------------------------------
 
@@ -152,6 +161,8 @@ class Bench:
         finally:
             for p in procs.values():
                 xserver.stop(p)
+        self.figures["idle_cpu"] = {n: u.cpu_pct for n, u in use.items()}
+        self.figures.setdefault("rss", {}).update(rss)
         r = self.report
         t = use["Tapvale"]
         peers = lambda fmt: {n: fmt(n) for n in programs.PEERS}  # noqa: E731
@@ -320,6 +331,8 @@ def main():
     parser.add_argument("--probe", required=True, help="the bare Qt dialog")
     parser.add_argument("--quick", action="store_true", help="a 1-minute memory run")
     parser.add_argument("--markdown", help="also write the table to this file")
+    parser.add_argument("--chart", help="also write start-up, memory and idle CPU against "
+                        "the bare dialog and the peers to this SVG file")
     parser.add_argument("--only", nargs="*", help="run only these parts: startup idle "
                         "key_latency clock_and_cpu summary memory")
     args = parser.parse_args()
@@ -339,6 +352,9 @@ def main():
     if args.markdown:
         with open(args.markdown, "w") as f:
             f.write(head + "\n\n" + bench.report.markdown() + "\n")
+    if args.chart:
+        chart.write(args.chart, bench.figures,
+                    ["Tapvale", chart.SAME_FACE, chart.BARE, *programs.PEERS], head)
 
 
 if __name__ == "__main__":
