@@ -219,14 +219,16 @@ class Tapvale:
     argv0 is the name the program is started by, the executable's path unless given; env is
     added to the program's environment. prepare(app), when given, runs once the X server is
     up and before the program starts; processes it puts into app.helpers are stopped too.
-    frozen_time is the local time the program sees, which seeds its opening letters."""
+    frozen_time is the local time the program sees, which seeds its opening letters. scale is
+    the screen's device pixels per pixel (QT_SCALE_FACTOR); coordinates given to and read from
+    the program stay in its pixels."""
 
     SCREEN = SCREEN
     PAINTED_PROBE = (32, 20)  # a pixel of the playfield, in client coordinates
 
     def __init__(self, executable=TAPVALE, args=(), argv0=None, env=None, prepare=None,
-                 frozen_time=FROZEN_TIME):
-        self.executable, self.args = executable, list(args)
+                 frozen_time=FROZEN_TIME, scale=1):
+        self.executable, self.args, self.scale = executable, list(args), scale
         self.frozen_time = frozen_time
         self.argv0 = executable if argv0 is None else argv0
         self.extra_env, self.prepare = dict(env or {}), prepare
@@ -249,7 +251,8 @@ class Tapvale:
         # The program and everything started for it (window manager, input method) keep
         # their settings and caches in a home of their own.
         self.home, home_env = xserver.private_home("tapvale-e2e-")
-        self.xvfb = xserver.Xvfb(self.SCREEN)
+        width, height, depth = map(int, self.SCREEN.split("x"))
+        self.xvfb = xserver.Xvfb(f"{width * self.scale}x{height * self.scale}x{depth}")
         self.display_name = self.xvfb.display
         self.env = dict(os.environ, **home_env, DISPLAY=self.display_name, LANG="C.UTF-8",
                         TZ="UTC")
@@ -264,11 +267,13 @@ class Tapvale:
         # faked ones the font library finds the machine's font cache out of date, scans every
         # font again and writes a cache that every other program then scans again. A
         # sanitizer build accepts the preloaded library ahead of its own run time.
-        app_env = dict(self.env, **self.extra_env, LD_PRELOAD=faketime_library(),
-                       FAKETIME=self.frozen_time, FAKETIME_DONT_FAKE_MONOTONIC="1", NO_FAKE_STAT="1",
+        app_env = dict(self.env, **self.extra_env, **self.clock_env(),
+                       LD_PRELOAD=faketime_library(), NO_FAKE_STAT="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
                        ":verify_asan_link_order=0")
+        if self.scale != 1:
+            app_env["QT_SCALE_FACTOR"] = str(self.scale)
         self.app = xserver.start([self.argv0, *self.args], app_env, executable=self.executable)
         self.window = wait_for("the main window", lambda: self.windows()[:1])[0]
         self._locate_client_area()
@@ -276,6 +281,10 @@ class Tapvale:
                  lambda: self.shot().pixel(*self.PAINTED_PROBE) == PANEL)
         subprocess.run(["xdotool", "windowfocus", "--sync", str(self.window)], env=self.env,
                        check=True)
+
+    def clock_env(self):
+        """How libfaketime sets the program's clocks: the wall clock stands at frozen_time."""
+        return {"FAKETIME": self.frozen_time, "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
 
     def _start_desktop(self):
         """What the desktop starts on the display before the program: nothing on a bare one."""
@@ -313,8 +322,8 @@ class Tapvale:
         # The client area fills the window below the caption bar, inside an equal border.
         x, y, width, height = self.geometry(self.window)
         client_width, client_height = window_layout()[0]
-        border = (width - client_width) // 2
-        self.client = (x + border, y + height - border - client_height)
+        border = (width - client_width * self.scale) // 2
+        self.client = (x + border, y + height - border - client_height * self.scale)
 
     # input
 
@@ -326,7 +335,7 @@ class Tapvale:
 
     def click(self, x, y):
         """A left click at client coordinates."""
-        self.click_screen(self.client[0] + x, self.client[1] + y)
+        self.click_screen(self.client[0] + x * self.scale, self.client[1] + y * self.scale)
 
     def click_screen(self, x, y):
         self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
@@ -347,8 +356,18 @@ class Tapvale:
     def shot(self):
         x, y = self.client
         width, height = window_layout()[0]
-        image = self.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
-        return Shot(image.data, width, height)
+        s = self.scale
+        data = self.root.get_image(x, y, width * s, height * s, X.ZPixmap, 0xFFFFFFFF).data
+        if s != 1:
+            # The top-left device pixel of each pixel.
+            sampled, row = bytearray(), width * s * 4
+            for o in range(0, len(data), row * s):
+                line = bytearray(width * 4)
+                for byte in range(4):
+                    line[byte::4] = data[o + byte:o + row:4 * s]
+                sampled += line
+            data = bytes(sampled)
+        return Shot(data, width, height)
 
     # AT-SPI
 
@@ -367,7 +386,8 @@ class Tapvale:
         found = {}
         for acc in descendants(self.accessible(), pyatspi.ROLE_TEXT):
             x, y, _, _ = self.extents(acc)
-            name = by_corner.get((x - self.client[0], y - self.client[1]))
+            name = by_corner.get(((x - self.client[0]) // self.scale,
+                                  (y - self.client[1]) // self.scale))
             if name:
                 found[name] = acc
         return found
@@ -385,8 +405,8 @@ class Tapvale:
                                        if a.name == name])[0]
 
     def extents(self, acc):
-        """Where the accessible object stands on the screen."""
-        return screen_extents(acc)
+        """Where the accessible object stands on the screen, in device pixels."""
+        return tuple(v * self.scale for v in screen_extents(acc))
 
     def click_accessible(self, acc):
         x, y, width, height = self.extents(acc)
