@@ -277,10 +277,14 @@ class Tapvale:
         self.app = xserver.start([self.argv0, *self.args], app_env, executable=self.executable)
         self.window = wait_for("the main window", lambda: self.windows()[:1])[0]
         self._locate_client_area()
-        wait_for("the playfield painted",
-                 lambda: self.shot().pixel(*self.PAINTED_PROBE) == PANEL)
+        wait_for("the playfield painted", self._painted)
         subprocess.run(["xdotool", "windowfocus", "--sync", str(self.window)], env=self.env,
                        check=True)
+
+    def _painted(self):
+        # The window may still move as it opens (at a scale above 1 it does): found anew.
+        self._locate_client_area()
+        return self.shot().pixel(*self.PAINTED_PROBE) == PANEL
 
     def clock_env(self):
         """How libfaketime sets the program's clocks: the wall clock stands at frozen_time."""
