@@ -282,7 +282,7 @@ class Tapvale:
                        check=True)
 
     def _painted(self):
-        # The window may still move as it opens (at a scale above 1 it does): found anew.
+        # The window may still move as it opens: found anew each time.
         self._locate_client_area()
         return self.shot().pixel(*self.PAINTED_PROBE) == PANEL
 
