@@ -18,7 +18,7 @@ PANELS = {
     "rss": ("Memory (RSS)", "MB", "{:.1f} MB",
             "after 30 s idle; bare dialogs: right after start-up"),
     "idle_cpu": ("CPU while idle, 30 s", "% of one core", "{:.3f} %",
-                 "all open side by side; bare dialogs not measured"),
+                 "the four open side by side"),
 }
 
 
