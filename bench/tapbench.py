@@ -11,6 +11,7 @@ import datetime
 import os
 import platform
 import shutil
+import subprocess
 import sys
 import time
 
@@ -321,7 +322,14 @@ def machine():
                 model = line.split(":", 1)[1].strip()
                 break
     return (f"{datetime.date.today()}, {model}, {os.cpu_count()} cores, "
-            f"Linux {platform.release()}, Xvfb")
+            f"Linux {platform.release()}, Xvfb, {fonts_installed()} fonts installed")
+
+
+def fonts_installed():
+    """The faces fontconfig knows on this machine: every other Qt program reads their caches at
+    start-up, so the start-up and memory figures depend on it."""
+    listing = subprocess.run(["fc-list"], capture_output=True, text=True, check=True).stdout
+    return len(listing.splitlines())
 
 
 def main():
