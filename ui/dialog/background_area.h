@@ -2,7 +2,10 @@
 // the area's top-left corner at one image pixel per pixel.
 #pragma once
 
-#include <QBrush>
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QSize>
 #include <QWidget>
 
 class CBackgroundArea : public QWidget {
@@ -13,5 +16,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QBrush m_background; // made once, for every repaint
+    // A piece of the image in device pixels: its place in the image, and its pixels, or none
+    // where it is the playfield's interior, which is one colour and painted as a fill.
+    struct Piece {
+        QRect place;
+        QImage pixels;
+    };
+
+    void PaintImage(QPainter& painter, const QRect& deviceRect) const;
+
+    QSize m_size; // of the whole image, in device pixels
+    QColor m_interior;
+    QList<Piece> m_pieces;
 };
