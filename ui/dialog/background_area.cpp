@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 namespace {
 
@@ -67,6 +68,10 @@ CBackgroundArea::CBackgroundArea(QWidget* parent) : QWidget(parent) {
             m_pieces.append({place, image.copy(place)});
     }
     m_pieces.append({inner, QImage()});
+    // The whole image lies below the pieces in the heap, which would keep its pages resident
+    // once freed (on dense screens it is several megabytes): they are handed back.
+    image = QImage();
+    malloc_trim(0);
 }
 
 void CBackgroundArea::paintEvent(QPaintEvent* event) {
