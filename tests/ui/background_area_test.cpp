@@ -4,6 +4,7 @@
 // in an area larger than the image, where it repeats.
 #include "res/resource_ids.h"
 #include "res/resources.h"
+#include "tests/ui/window_driver.h"
 #include "ui/dialog/background_area.h"
 
 #include <QPainter>
@@ -23,12 +24,6 @@ protected:
 private:
     QBrush m_brush;
 };
-
-QImage Shown(QWidget& widget) {
-    QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1);
-    return shown;
-}
 
 } // namespace
 

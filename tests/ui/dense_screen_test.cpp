@@ -1,6 +1,7 @@
 // The windows on a screen with two device pixels per pixel (run with QT_SCALE_FACTOR=2):
 // the artwork drawn at twice the size, shown pixel for pixel where the ordinary images stand.
 #include "engine/letter_lanes.h"
+#include "tests/ui/window_driver.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog/resource.h"
 #include "ui/practice_dlg.h"
@@ -18,13 +19,6 @@ QImage Decoded(const QString& file, QImage::Format format = QImage::Format_RGB32
     QImage image = QImage(QStringLiteral(":/tapvale/") + file).convertToFormat(format);
     image.setDevicePixelRatio(1);
     return image;
-}
-
-// The widget as the screen shows it, in device pixels.
-QImage Shown(QWidget& widget) {
-    QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1);
-    return shown;
 }
 
 } // namespace

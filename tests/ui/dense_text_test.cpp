@@ -1,6 +1,7 @@
 // Text and frames on a screen of any density (QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75, 2 and 3):
 // strokes as heavy as the frames beside them, l and 1 told apart, the summary's frame joined.
 #include "res/palette_qt.h"
+#include "tests/ui/window_driver.h"
 #include "ui/dialog/frame_line.h"
 #include "ui/dialog/report_view.h"
 #include "ui/dialog/resource.h"
@@ -21,13 +22,6 @@ const char REPORT[] = "╔═════════════════╗
                       "║ 错误数： 012个 ║ 漏打数： 007个 ║\n"
                       "║ 正确率： 92%  ║ 速度：050个/分 ║\n"
                       "╚═════════════════╝";
-
-// The widget as the screen shows it, in device pixels.
-QImage Shown(QWidget& widget) {
-    QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1);
-    return shown;
-}
 
 // How much darker than paper a pixel is, 0 to 1.
 qreal Ink(QRgb pixel, QRgb paper) {

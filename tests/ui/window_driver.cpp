@@ -52,3 +52,9 @@ void StartRun(CPracticeDlg& dlg, const char* intervalMs) {
     Click(dlg, IDC_START);
     QVERIFY(dlg.Run().State().running);
 }
+
+QImage Shown(QWidget& widget) {
+    QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    return shown;
+}

@@ -24,6 +24,8 @@ QWidget* Tile(const CPracticeDlg& dlg, int lane);
 QWidget* TemplateItem(const CPracticeDlg& dlg, int id, const QString& text);
 // Starts a run with the fall interval setting intervalMs.
 void StartRun(CPracticeDlg& dlg, const char* intervalMs);
+// The widget as the screen shows it, in device pixels.
+QImage Shown(QWidget& widget);
 
 enum class Repeat { ONCE, EACH_TIME };
 
