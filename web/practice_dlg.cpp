@@ -4,6 +4,7 @@
 #include "res/dialog_layout.h"
 #include "res/dialog_units.h"
 #include "res/resource_ids.h"
+#include "res/window_rules.h"
 
 #include <emscripten.h>
 #include <utility>
@@ -67,7 +68,7 @@ EM_JS(int, page_local_time, (), {
 
 namespace {
 
-constexpr TileRect FIRST_TILE_RECT = {0, 0, 50, 50};
+constexpr TileRect FIRST_TILE_RECT = {TILE_CREATION_RECT};
 
 // The images of res/ by their file names there.
 constexpr std::pair<int, const char*> BUTTON_IMAGES[] = {

@@ -1,7 +1,9 @@
 #include "win/practice_dlg.h"
 
 #include "engine/field_ids.h"
+#include "res/palette.h"
 #include "res/resource_ids.h"
+#include "res/window_rules.h"
 #include "win/about_dlg.h"
 #include "win/app_name.h"
 #include "win/wide_text.h"
@@ -15,10 +17,10 @@ namespace {
 constexpr UINT SC_MASK = 0xFFF0;
 
 constexpr DWORD TILE_STYLE = WS_CHILD | WS_CLIPSIBLINGS | SS_BITMAP | SS_NOPREFIX;
-constexpr RECT FIRST_TILE_RECT = {0, 0, 50, 50};
+constexpr TileRect FIRST_TILE_RECT = {TILE_CREATION_RECT};
 
-// Dark green of the skin, for the labels on the cloud.
-constexpr COLORREF LABEL_TEXT = RGB(0x1f, 0x33, 0x12);
+// For the labels on the cloud.
+constexpr COLORREF LABEL_TEXT = RGB(LABEL_INK.red, LABEL_INK.green, LABEL_INK.blue);
 
 // The window whose modal loop the message filter watches.
 CPracticeDlg* s_modal = nullptr;
@@ -169,12 +171,11 @@ void CPracticeDlg::AddAboutMenuItem() {
 }
 
 void CPracticeDlg::CreateTiles() {
-    const RECT& r = FIRST_TILE_RECT;
+    const TileRect& r = FIRST_TILE_RECT;
     for (int lane = 0; lane < LANE_COUNT; ++lane) {
         m_tiles[lane] = CreateWindowExW(
-            0, L"STATIC", L"", TILE_STYLE, r.left, r.top, r.right - r.left, r.bottom - r.top,
-            m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TILE0 + lane)), Instance(),
-            nullptr);
+            0, L"STATIC", L"", TILE_STYLE, r.left, r.top, r.width, r.height, m_hWnd,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TILE0 + lane)), Instance(), nullptr);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/dialog/letter_tiles.h"
 
 #include "res/resources.h"
+#include "res/window_rules.h"
 #include "ui/dialog/dialog_items.h"
 #include "ui/dialog/resource.h"
 
@@ -8,8 +9,7 @@
 
 namespace {
 
-// The first place of a tile, before a letter gives it its lane.
-constexpr QRect FIRST_TILE_RECT(0, 0, 50, 50);
+constexpr QRect FIRST_TILE_RECT(TILE_CREATION_RECT);
 
 } // namespace
 

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int ICON_SIZE = 16;
-constexpr int BUTTON_SIZE = 20;
-constexpr int GLYPH_SIZE = 10;
+constexpr int ICON_SIZE = CAPTION_ICON_SIZE;
+constexpr int BUTTON_SIZE = CAPTION_BUTTON_SIZE;
+constexpr int GLYPH_SIZE = CAPTION_GLYPH_SIZE;
 constexpr QColor GLYPH_COLOR = ToQColor(CAPTION_BAR_INK);
 
 enum class Glyph { Minimize, Close };
@@ -93,8 +93,8 @@ CCaptionBar::CCaptionBar(const QIcon& icon, const QString& caption, CaptionButto
     setFixedHeight(HEIGHT);
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(5, 0, 3, 0);
-    row->setSpacing(5);
+    row->setContentsMargins(CAPTION_PADDING_LEFT, 0, CAPTION_PADDING_RIGHT, 0);
+    row->setSpacing(CAPTION_GAP);
     if (!icon.isNull()) {
         m_icon = new QLabel(this);
         m_icon->setPixmap(icon.pixmap(QSize(ICON_SIZE, ICON_SIZE), devicePixelRatioF()));

@@ -2,6 +2,8 @@
 // close box. Dragging the bar moves the window; a double-click on the icon closes it.
 #pragma once
 
+#include "res/skin_metrics.h"
+
 #include <QIcon>
 #include <QWidget>
 
@@ -13,7 +15,7 @@ enum class CaptionButtons { CloseOnly, MinimizeAndClose };
 class CCaptionBar : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int HEIGHT = 26;
+    static constexpr int HEIGHT = CAPTION_HEIGHT;
 
     // A null icon leaves the icon out; the window menu then opens from a right-click only.
     CCaptionBar(const QIcon& icon, const QString& caption, CaptionButtons buttons, QWidget* parent);

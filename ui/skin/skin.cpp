@@ -1,6 +1,7 @@
 #include "ui/skin/skin.h"
 
 #include "res/palette_qt.h"
+#include "res/skin_metrics.h"
 #include "ui/dialog/template_font.h"
 
 #include <QApplication>
@@ -8,95 +9,101 @@
 
 namespace {
 
-// Greens of the artwork: %1 the panel's pale interior, %2 to %4 the buttons' olive frame and
-// gradient, %5 the caption bar's ink.
+// @NAME@ stands for the palette's colour or the skin's size in pixels of that name.
 constexpr char SKIN_STYLE[] = R"(
 QDialog, QMessageBox {
-    background: %1;
+    background: @PANEL_INTERIOR@;
 }
 QLabel {
     background: transparent;
-    color: #1f3312;
+    color: @LABEL_INK@;
 }
 QLineEdit {
-    background: #ffffff;
-    color: #000000;
+    background: @FIELD_GROUND@;
+    color: @FIELD_INK@;
     border: 1px solid transparent; /* the field draws its frame (ui/dialog/direct_edit.h) */
     padding: 0px 1px;
-    selection-background-color: %2;
-    selection-color: #ffffff;
+    selection-background-color: @BUTTON_FRAME@;
+    selection-color: @SELECTION_INK@;
 }
 QPushButton {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:1 %4);
-    border: 1px solid %2;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @BUTTON_TOP@, stop:1 @BUTTON_BOTTOM@);
+    border: 1px solid @BUTTON_FRAME@;
     border-radius: 2px;
-    color: #1f3312;
-    min-width: 64px;
-    padding: 3px 10px;
+    color: @LABEL_INK@;
+    min-width: @PUSH_BUTTON_MIN_WIDTH@px;
+    padding: @PUSH_BUTTON_PADDING_Y@px @PUSH_BUTTON_PADDING_X@px;
 }
 QPushButton#templateButton {
     min-width: 0px;
     padding: 0px;
 }
 QPushButton:hover {
-    border-color: #6f9a2a;
+    border-color: @FRAME_EDGE@;
 }
 QPushButton:pressed {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %4, stop:1 #e4f0cf);
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @BUTTON_BOTTOM@, stop:1 @BUTTON_PRESSED_BOTTOM@);
 }
 QPushButton:focus {
-    border-color: #3f6a14;
+    border-color: @FIELD_FRAME_FOCUS@;
 }
 #frameEdge {
-    background: #6f9a2a;
+    background: @FRAME_EDGE@;
 }
 #caption {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #c9e39a, stop:1 #8fb84a);
-    border-bottom: 1px solid #6f9a2a;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @CAPTION_BAR_TOP@, stop:1 @CAPTION_BAR_BOTTOM@);
+    border-bottom: 1px solid @FRAME_EDGE@;
 }
 #captionText {
-    color: %5;
+    color: @CAPTION_BAR_INK@;
 }
 #caption QToolButton {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:1 %4);
-    border: 1px solid #6f9a2a;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @BUTTON_TOP@, stop:1 @BUTTON_BOTTOM@);
+    border: 1px solid @FRAME_EDGE@;
     border-radius: 3px;
 }
 #caption QToolButton:hover {
-    background: %3;
+    background: @BUTTON_TOP@;
 }
 #caption QToolButton#captionClose:hover {
-    background: #e8a27c;
+    background: @CLOSE_BOX_HOT@;
 }
 QMenu {
-    background: #f7fbf2;
-    border: 1px solid #7d9c48;
-    color: #1f3312;
+    background: @MENU_GROUND@;
+    border: 1px solid @FIELD_FRAME@;
+    color: @LABEL_INK@;
 }
 QMenu::item {
-    padding: 3px 24px 3px 20px;
+    padding: @MENU_ROW_PADDING_Y@px @MENU_ROW_PADDING_RIGHT@px @MENU_ROW_PADDING_Y@px @MENU_ROW_PADDING_LEFT@px;
 }
 QMenu::item:selected {
-    background: #cfe5a0;
+    background: @MENU_SELECTED@;
 }
 QMenu::separator {
     height: 1px;
-    background: %4;
-    margin: 3px 6px;
+    background: @BUTTON_BOTTOM@;
+    margin: @MENU_SEPARATOR_MARGIN_Y@px @MENU_SEPARATOR_MARGIN_X@px;
 }
 )";
 
-QString Hex(PaletteColour c) {
-    return ToQColor(c).name();
+QString SkinStyle() {
+    QString style = QString::fromUtf8(SKIN_STYLE);
+#define REPLACE_COLOUR(colour, red, green, blue)                                                   \
+    style.replace(QStringLiteral("@" #colour "@"), ToQColor(colour).name());
+#define REPLACE_SIZE(name, pixels)                                                                 \
+    style.replace(QStringLiteral("@" #name "@"), QString::number(name));
+    PALETTE_COLOURS(REPLACE_COLOUR)
+    SKIN_SIZES(REPLACE_SIZE)
+#undef REPLACE_COLOUR
+#undef REPLACE_SIZE
+    return style;
 }
 
 } // namespace
 
 void SkinH_Attach() {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    const QString style = QString::fromUtf8(SKIN_STYLE)
-                              .arg(Hex(PANEL_INTERIOR), Hex(BUTTON_FRAME), Hex(BUTTON_TOP),
-                                   Hex(BUTTON_BOTTOM), Hex(CAPTION_BAR_INK));
+    const QString style = SkinStyle();
     if (app && app->styleSheet() != style) {
         app->setStyleSheet(style);
         // The menus and every box in the window's face.

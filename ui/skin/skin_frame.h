@@ -16,7 +16,7 @@ class QWidget;
 class CSkinFrame : public QObject {
     Q_OBJECT
 public:
-    static constexpr int BORDER = 1;
+    static constexpr int BORDER = FRAME_BORDER;
 
     // Lays the frame around the window's contents: the window's contents margins make room
     // for it. The frame belongs to the window.

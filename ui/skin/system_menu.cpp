@@ -1,12 +1,12 @@
 #include "ui/skin/system_menu.h"
 
+#include "res/window_menu.h"
 #include "ui/dialog/resource.h"
 #include "ui/window/sys_command.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QString>
-#include <array>
 #include <span>
 
 namespace {
@@ -16,17 +16,12 @@ struct MenuEntry {
     const char* text; // a tab sets the shortcut shown at the right
 };
 
-constexpr MenuEntry MOVE_ENTRY = {SC_MOVE, "移动(&M)"};
-constexpr MenuEntry CLOSE_ENTRY = {SC_CLOSE, "关闭(&C)\tAlt+F4"};
-constexpr MenuEntry SEPARATOR = {0, nullptr};
-
-constexpr std::array<MenuEntry, 4> WINDOW_ENTRIES = {{
-    MOVE_ENTRY,
-    {SC_MINIMIZE, "最小化(&N)"},
-    SEPARATOR,
-    CLOSE_ENTRY,
-}};
-constexpr std::array<MenuEntry, 2> BOX_ENTRIES = {{MOVE_ENTRY, CLOSE_ENTRY}};
+#define MENU_ENTRY(command, text) MenuEntry{command, text},
+#define MENU_SEPARATOR() MenuEntry{0, nullptr},
+constexpr MenuEntry WINDOW_ENTRIES[] = {WINDOW_MENU_ENTRIES(MENU_ENTRY, MENU_SEPARATOR)};
+constexpr MenuEntry BOX_ENTRIES[] = {BOX_MENU_ENTRIES(MENU_ENTRY, MENU_SEPARATOR)};
+#undef MENU_ENTRY
+#undef MENU_SEPARATOR
 
 QMenu* CreateMenu(std::span<const MenuEntry> entries, QWidget* parent) {
     auto* menu = new QMenu(parent);

@@ -1,18 +1,10 @@
 #include "ui/window/window_timers.h"
 
 #include "engine/practice_run.h"
+#include "res/window_rules.h"
 
 #include <QTimerEvent>
 #include <algorithm>
-
-namespace {
-
-// Timer periods the window can keep: shorter ones run at the minimum, and a negative
-// interval, handed over as a huge unsigned period, stops at the maximum.
-constexpr std::uint32_t MIN_TIMER_MS = 10;
-constexpr std::uint32_t MAX_TIMER_MS = 0x7FFFFFFF;
-
-} // namespace
 
 WindowTimers::WindowTimers(QObject* receiver)
     : m_receiver(receiver), m_timers{{{FALL_TIMER, {}}, {CLOCK_TIMER, {}}}} {}

@@ -3,29 +3,22 @@
 // which builds the window from its templates through the calls of `page` below.
 "use strict";
 
+// The skin's sizes, the timer limits and the window menus come before this in the built
+// page, as constants of their C++ names (tools/shared-facts).
 const APPLICATION_NAME = "Tapvale";
-const CAPTION_HEIGHT = 26;
-const BORDER = 1;
 const ICON_SIZE = 32;
-// Timer periods a window can keep: shorter ones run at the minimum, longer ones (a negative
-// interval handed over as a huge unsigned period) at the maximum.
-const MIN_TIMER_MS = 10;
-const MAX_TIMER_MS = 0x7fffffff;
 // Commands of the window, as its buttons and the dialog keys give them.
 const IDOK = 1;
 const IDCANCEL = 2;
-// The window menu: a tab sets the shortcut shown at the right; "&" marks the access key.
-// Moving and minimising belong to the browser's window, not to the page's.
-const WINDOW_MENU = [
-    {text: "移动(&M)", enabled: false},
-    {text: "最小化(&N)", enabled: false},
-    null,
-    {text: "关闭(&C)\tAlt+F4", command: "close"},
-];
-const BOX_MENU = [
-    {text: "移动(&M)", enabled: false},
-    {text: "关闭(&C)\tAlt+F4", command: "close"},
-];
+
+// A window menu of the page: moving and minimising belong to the browser's window, not to
+// the page's, so only closing is enabled.
+function pageMenu(entries) {
+    return entries.map((entry) => entry && (entry[0] === "SC_CLOSE" ? {text: entry[1], command: "close"}
+                                                                     : {text: entry[1], enabled: false}));
+}
+const WINDOW_MENU = pageMenu(WINDOW_MENU_ENTRIES);
+const BOX_MENU = pageMenu(BOX_MENU_ENTRIES);
 
 let engine = null;     // the compiled engine, once loaded
 let windowView = null; // the open window, or null once it has closed
@@ -92,8 +85,8 @@ function frame(caption, clientWidth, clientHeight, className, menuEntries, onClo
     const outer = element("div", `frame ${className}`);
     outer.setAttribute("role", "dialog");
     outer.setAttribute("aria-label", caption);
-    outer.style.width = `${clientWidth + 2 * BORDER}px`;
-    outer.style.height = `${clientHeight + 2 * BORDER + CAPTION_HEIGHT}px`;
+    outer.style.width = `${clientWidth + 2 * FRAME_BORDER}px`;
+    outer.style.height = `${clientHeight + 2 * FRAME_BORDER + CAPTION_HEIGHT}px`;
     const bar = element("div", "caption", outer);
     if (className === "window" || className === "about") {
         const icon = image("tapvale-16", "caption-icon", bar);
@@ -118,7 +111,7 @@ function frame(caption, clientWidth, clientHeight, className, menuEntries, onClo
         openMenu(menuEntries(), {left: event.clientX, bottom: event.clientY}, onClose);
     });
     const client = element("div", "client", outer);
-    place(client, BORDER, BORDER + CAPTION_HEIGHT, clientWidth, clientHeight);
+    place(client, FRAME_BORDER, FRAME_BORDER + CAPTION_HEIGHT, clientWidth, clientHeight);
     return {outer, client};
 }
 
