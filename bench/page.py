@@ -2,7 +2,7 @@
 time from the page's request to its first paint and to the open window, against the desktop
 program's start-up to its fully painted window.
 
-    PYTHONPATH=tools page.py --exe build-bench/Tapvale --page build-web/page [--rounds N]
+    PYTHONPATH=tests page.py --exe build-bench/Tapvale --page build-web/page [--rounds N]
 
 bench/page builds both and runs it so. The page loads in a headless Chromium that is already
 running, with its cache off, as a player's browser loads it from a link."""
@@ -13,11 +13,10 @@ import pathlib
 import shutil
 import sys
 
-import page_browser
 import programs
 from report import median
 from startup import StartupRun
-import xserver
+from tapvale_support import page_browser, xserver
 from xwatch import XWatch
 
 SCREEN = "1280x1024x24"

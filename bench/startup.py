@@ -10,7 +10,7 @@ import time
 
 import numpy
 
-import xserver
+from tapvale_support import xserver
 
 SETTLE_S = 1.0
 TIMEOUT_S = 15.0

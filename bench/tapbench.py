@@ -1,7 +1,7 @@
 """Measures Tapvale's start-up, key latency, clock accuracy, CPU and memory under a private
 Xvfb, side by side with Klavaro, KTouch and TuxType, and prints each figure with its target.
 
-    PYTHONPATH=tools tapbench.py --exe build-bench/Tapvale --res res [--quick] [--markdown FILE]
+    PYTHONPATH=tests tapbench.py --exe build-bench/Tapvale --res res [--quick] [--markdown FILE]
 
 bench/run builds what it needs and runs it so; tools/ holds the X server and process helpers
 that the end-to-end tests use too."""
@@ -23,8 +23,8 @@ import procstat
 import programs
 from report import Report, median, percentile
 from startup import StartupRun
+from tapvale_support import xserver
 from tapvale_window import TapvaleWindow
-import xserver
 from xwatch import XWatch
 
 SCREEN = "1280x1024x24"

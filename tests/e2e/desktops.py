@@ -13,8 +13,8 @@ import pyatspi
 from Xlib import X, Xatom, display as xdisplay, protocol
 
 import tapvale_e2e
-import xserver
 from tapvale_e2e import Tapvale, faketime_library, screen_extents, wait_for
+from tapvale_support import xserver
 from wayland_input import VirtualInput
 
 WIDTH, HEIGHT = 1280, 1024

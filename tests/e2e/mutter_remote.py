@@ -80,7 +80,7 @@ class MutterRemote:
             raise RuntimeError("the screen cast sent no frame")
 
     def close(self):
-        import xserver  # of the tests, not of the process that reads the cast
+        from tapvale_support import xserver  # of the tests, not of the process that reads the cast
 
         self.frames.stdin.close()
         xserver.stop(self.frames)

@@ -13,10 +13,10 @@ import threading
 import pyatspi
 from gi.repository import Gio, GLib
 
-import xserver
 from desktops import HEIGHT, WIDTH, WaylandDesktop
 from mutter_remote import MutterRemote, connect, has_owner
 from tapvale_e2e import screen_extents, wait_for
+from tapvale_support import xserver
 import wayland_input
 
 BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"

@@ -13,10 +13,13 @@ from Xlib import X, display as xdisplay
 import pyatspi
 
 SOURCE_DIR = Path(__file__).resolve().parents[2]
-# The X server and process helpers that the benchmarks use too.
-sys.path.insert(0, str(SOURCE_DIR / "tools"))
-import xserver  # noqa: E402
-from xserver import wait_for  # noqa: E402,F401 (the suites take it from here)
+sys.path.insert(0, str(SOURCE_DIR / "tests"))
+from tapvale_support import xserver  # noqa: E402
+from tapvale_support.model import (  # noqa: E402,F401 (the suites take them from here)
+    BUTTON_IDS, EMPTY_SUMMARY_LINES, FALL_STEP, FIELD_IDS, IDC_TILE0, IDLE_TEXTS, LANE_COUNT,
+    LANE_LEFT, LANE_PITCH, MISS_BOTTOM, PANEL, TILE_SIZE, TILE_TOP, LetterSource, hit_letter,
+    miss_letter, opening_letters)
+from tapvale_support.xserver import wait_for  # noqa: E402,F401
 
 TAPVALE = os.environ.get("TAPVALE", "Tapvale")
 SCREEN = "1024x768x24"
@@ -34,11 +37,6 @@ def window_layout():
                          text=True, check=True, timeout=60).stdout
     rows = [tuple(map(int, line.split("\t"))) for line in out.splitlines()]
     return rows[0][3:], [(id, tuple(rect)) for id, *rect in rows[1:]]
-
-
-FIELD_IDS = {"time": 1000, "typed": 1012, "errors": 1013, "missed": 1014, "accuracy": 1015,
-             "speed": 1016, "minutes": 1017, "interval": 1018}
-BUTTON_IDS = {"start": 1003, "stop": 1005, "exit": 1004}
 
 
 @functools.cache
@@ -59,11 +57,6 @@ def __getattr__(name):
         return layout_names()[name]
     raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
 
-
-# Lanes, in client pixels.
-LANE_COUNT = 10
-LANE_LEFT, LANE_PITCH, TILE_TOP, TILE_SIZE, FALL_STEP = 45, 58, 21, 24, 30
-PANEL = (245, 250, 244)
 
 # The local time that every started program sees: 00:00:00 seeds the opening letters.
 FROZEN_TIME = "2026-01-01 00:00:00"
@@ -91,35 +84,6 @@ HUES = [
 ]
 
 TIMEOUT = 10.0
-
-
-# --- the letter source -------------------------------------------------------------------
-
-
-class LetterSource:
-    """The program's seeded generator, to know in advance which letter comes next."""
-
-    def __init__(self, seed=1):
-        self.state = seed
-
-    def next(self):
-        self.state = (self.state * 214013 + 2531011) & 0xFFFFFFFF
-        return (self.state >> 16) & 0x7FFF
-
-    def letter(self):
-        return chr(ord("A") + self.next() % 26)
-
-
-def opening_letters(seed):
-    source = LetterSource(seed)
-    return "".join(source.letter() for _ in range(LANE_COUNT))
-
-
-def hit_letter(lane, letter):
-    """The letter that replaces `letter` in `lane` when it is typed."""
-    c = ord(letter) - ord("A") + 1
-    k = c - 1
-    return LetterSource(c * (1 + lane * k) + lane + k).letter()
 
 
 # --- waiting -----------------------------------------------------------------------------

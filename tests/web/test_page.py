@@ -10,11 +10,9 @@ import sys
 import unittest
 
 SOURCE_DIR = pathlib.Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(SOURCE_DIR / "tests" / "e2e"))
-sys.path.insert(0, str(SOURCE_DIR / "tools"))
-import page_browser  # noqa: E402
-from tapvale_e2e import hit_letter, opening_letters  # noqa: E402
-import xserver  # noqa: E402
+sys.path.insert(0, str(SOURCE_DIR / "tests"))
+from tapvale_support import page_browser, xserver  # noqa: E402
+from tapvale_support.model import hit_letter, opening_letters  # noqa: E402
 
 PAGE_DIR = pathlib.Path(os.environ.get("TAPVALE_PAGE_DIR", SOURCE_DIR / "build-web" / "page"))
 CAPTION = "Molvane指法练习软件 E-mail:tapvale@example.org"

@@ -19,8 +19,8 @@ from pathlib import Path
 from Xlib import X, display as xdisplay
 
 SOURCE_DIR = Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(SOURCE_DIR / "tools"))
-import xserver  # noqa: E402
+sys.path.insert(0, str(SOURCE_DIR / "tests"))
+from tapvale_support import xserver  # noqa: E402
 
 WIN_BUILD = Path(os.environ.get("TAPVALE_WIN_BUILD_DIR", SOURCE_DIR / "build-win"))
 TAPVALE_EXE = WIN_BUILD / "win" / "Tapvale.exe"
