@@ -7,19 +7,34 @@ import time
 import numpy
 from PIL import Image
 
+from tapvale_support import facts
 from xwatch import Rect
 
-LANES = 10
-LANE_LEFT, LANE_PITCH, TILE_TOP, TILE_SIZE = 45, 58, 21, 24
-PLAYFIELD = (32, 20, 579, 479)  # the panel's interior
+_lanes = facts.header("engine/letter_lanes.h").constants
+LANES, LANE_LEFT, LANE_PITCH, TILE_TOP, TILE_SIZE, FALL_STEP = (
+    _lanes[name] for name in ("LANE_COUNT", "LANE_LEFT", "LANE_PITCH", "TILE_TOP", "TILE_SIZE", "FALL_STEP"))
+_panel = facts.header("res/playfield.h").constants
+# The panel's interior, one pixel inside its frame: x, y, width, height.
+PLAYFIELD = (_panel["PLAYFIELD_FRAME_LEFT"] + 1, _panel["PLAYFIELD_FRAME_TOP"] + 1,
+             _panel["PLAYFIELD_FRAME_RIGHT"] - _panel["PLAYFIELD_FRAME_LEFT"] - 1,
+             _panel["PLAYFIELD_FRAME_BOTTOM"] - _panel["PLAYFIELD_FRAME_TOP"] - 1)
 
-# Client pixels of the controls the benchmark uses: x, y, width, height.
-CONTROLS = {
-    "time": (654, 48, 98, 18),
-    "minutes": (654, 275, 53, 18),
-    "interval": (654, 336, 53, 18),
-    "start": (665, 380, 75, 21),
-}
+
+_IDS = {**facts.header("engine/field_ids.h").constants, **facts.header("res/resource_ids.h").constants}
+
+
+def _template_pixels(name):
+    """The client pixels of the main window's control of this id, x, y, width, height: its
+    dialog units at 1.5 pixels each, halves rounded up."""
+    for _kind, id, _text, *rect in facts.header("res/dialog_layout.h").lists["PRACTICE_ITEMS"]:
+        if _IDS.get(id, id) == _IDS[name]:
+            return tuple(int(units * 3 / 2 + 0.5) for units in rect)
+    raise KeyError(name)
+
+
+# Client pixels of the controls the benchmark uses.
+CONTROLS = {name: _template_pixels(id) for name, id in (
+    ("time", "IDC_TIME"), ("minutes", "IDC_MINUTES"), ("interval", "IDC_INTERVAL"), ("start", "IDC_START"))}
 
 # Part of the background around the playfield's top-left corner, used to find the client area.
 PROBE = Rect(20, 8, 60, 40)
@@ -69,7 +84,7 @@ class TapvaleWindow:
         return self.client_rect(*CONTROLS[name])
 
     def tile(self, lane, row=0):
-        return self.client_rect(LANE_LEFT + LANE_PITCH * lane, TILE_TOP + 30 * row,
+        return self.client_rect(LANE_LEFT + LANE_PITCH * lane, TILE_TOP + FALL_STEP * row,
                                 TILE_SIZE, TILE_SIZE)
 
     def on_root(self, rect):

@@ -33,6 +33,7 @@ public:
     // The control with the template or tile id, or null.
     QWidget* Item(int id) const { return m_items.Item(id); }
     const PracticeRun& Run() const { return m_run; }
+    const WindowTimers& Timers() const { return m_timers; }
 
     // Window commands (SC_MINIMIZE, SC_CLOSE, ...) from the caption bar and the window menu;
     // IDM_ABOUTBOX opens the About box.

@@ -19,24 +19,11 @@ from tapvale_support.model import (  # noqa: E402,F401 (the suites take them fro
     BUTTON_IDS, EMPTY_SUMMARY_LINES, FALL_STEP, FIELD_IDS, IDC_TILE0, IDLE_TEXTS, LANE_COUNT,
     LANE_LEFT, LANE_PITCH, MISS_BOTTOM, PANEL, TILE_SIZE, TILE_TOP, LetterSource, hit_letter,
     miss_letter, opening_letters)
+from tapvale_support.window_layout import window_layout  # noqa: E402,F401
 from tapvale_support.xserver import wait_for  # noqa: E402,F401
 
 TAPVALE = os.environ.get("TAPVALE", "Tapvale")
 SCREEN = "1024x768x24"
-
-
-@functools.cache
-def window_layout():
-    """Where the Qt main window puts its client area and its template's items, as
-    tests/ui/window_layout prints them: the client area's size, and the items as (id, (x, y,
-    width, height)) in template order. The window tests check these against the pixels the
-    template gives; the tests of the program and of the Windows build take them from here."""
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    env.pop("QT_SCALE_FACTOR", None)
-    out = subprocess.run([os.environ["TAPVALE_QT_LAYOUT"]], env=env, capture_output=True,
-                         text=True, check=True, timeout=60).stdout
-    rows = [tuple(map(int, line.split("\t"))) for line in out.splitlines()]
-    return rows[0][3:], [(id, tuple(rect)) for id, *rect in rows[1:]]
 
 
 @functools.cache

@@ -6,20 +6,9 @@ import unittest
 from PIL import Image
 from Xlib import X
 
-from tapvale_e2e import (CLIENT_HEIGHT, CLIENT_WIDTH, FALL_STEP, LANE_COUNT, LETTER_COLOURS,
+from tapvale_e2e import (CLIENT_HEIGHT, CLIENT_WIDTH, FALL_STEP, IDLE_TEXTS, LANE_COUNT, LETTER_COLOURS,
                          OPENING_LETTERS, SOURCE_DIR, TILE_TOP, Tapvale, hit_letter,
                          opening_letters, text_of, wait_for)
-
-IDLE_TEXTS = {
-    "time": "时间：0分0秒",
-    "typed": "打字数：0个",
-    "errors": "错误数：0个",
-    "missed": "漏打数：0个",
-    "accuracy": "正确率：0.0%",
-    "speed": "速度：0个/分",
-    "minutes": "3",
-    "interval": "500",
-}
 
 
 def colours(letters):

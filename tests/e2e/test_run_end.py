@@ -5,10 +5,9 @@ import unittest
 
 import pyatspi
 
-from tapvale_e2e import LANE_COUNT, Tapvale, descendants, text_of, wait_for
+from tapvale_e2e import EMPTY_SUMMARY_LINES, LANE_COUNT, Tapvale, descendants, text_of, wait_for
 
-FRAME_TOP = "╔═════════════════╗"
-FRAME_BOTTOM = "╚═════════════════╝"
+FRAME_TOP = EMPTY_SUMMARY_LINES[0]
 
 
 def summary(app):
@@ -38,13 +37,7 @@ class RunEndTest(unittest.TestCase):
             # below, which that tick would have rewritten.
             self.assertGreater(after, 0.5)
             self.assertEqual(app.window_name(window), "Tapvale")
-            self.assertEqual(text.split("\n"), [
-                FRAME_TOP,
-                "║ 时间：00分00秒 ║ 打字数： 000个 ║",
-                "║ 错误数： 000个 ║ 漏打数： 000个 ║",
-                "║ 正确率： 0%  ║ 速度：000个/分 ║",
-                FRAME_BOTTOM,
-            ])
+            self.assertEqual(text.split("\n"), EMPTY_SUMMARY_LINES)
             # The tick that ends the run writes no status text.
             self.assertEqual(app.field("time"), "时间：0分0秒")
             app.xdotool("windowfocus", "--sync", str(window))

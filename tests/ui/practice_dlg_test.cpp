@@ -1,3 +1,4 @@
+#include "engine/letter_lanes.h"
 #include "engine/stats_text.h"
 #include "tests/ui/window_driver.h"
 #include "ui/about_dlg.h"
@@ -196,8 +197,10 @@ void PracticeDlgTest::enterOnStartBeginsARunAtTheTopOfTheLanes() {
     for (int lane = 0; lane < LANE_COUNT; ++lane) {
         auto* tile = qobject_cast<QLabel*>(Tile(*dlg, lane));
         QVERIFY(tile->isVisible());
-        QCOMPARE(tile->geometry(), QRect(45 + 58 * lane, 21, 24, 24));
-        QCOMPARE(tile->pixmap().size(), QSize(24, 24));
+        // The engine's tests check the lanes' geometry itself.
+        const TileRect top = TopOfLane(lane);
+        QCOMPARE(tile->geometry(), QRect(top.left, top.top, top.width, top.height));
+        QCOMPARE(tile->pixmap().size(), QSize(top.width, top.height));
     }
 }
 
@@ -461,9 +464,8 @@ void PracticeDlgTest::stopRestoresTheIdleDisplay() {
         QVERIFY(!Tile(*dlg, lane)->isVisible());
     }
     // Both timers are off: nothing moves or counts any more.
-    const QRect before = Tile(*dlg, 0)->geometry();
-    QTest::qWait(100);
-    QCOMPARE(Tile(*dlg, 0)->geometry(), before);
+    QVERIFY(!dlg->Timers().IsArmed(FALL_TIMER));
+    QVERIFY(!dlg->Timers().IsArmed(CLOCK_TIMER));
 }
 
 void PracticeDlgTest::menuAndAboutBoxUseTheWindowFace() {

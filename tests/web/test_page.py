@@ -12,29 +12,17 @@ import unittest
 SOURCE_DIR = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(SOURCE_DIR / "tests"))
 from tapvale_support import page_browser, xserver  # noqa: E402
-from tapvale_support.model import hit_letter, opening_letters  # noqa: E402
+from tapvale_support.window_layout import window_layout  # noqa: E402
+from tapvale_support.model import (BUTTON_IDS, EMPTY_SUMMARY_LINES, FIELD_IDS,  # noqa: E402
+                                   IDLE_TEXTS, hit_letter, opening_letters)
 
 PAGE_DIR = pathlib.Path(os.environ.get("TAPVALE_PAGE_DIR", SOURCE_DIR / "build-web" / "page"))
 CAPTION = "Molvane指法练习软件 E-mail:tapvale@example.org"
-# Client pixels of the template's items, by id.
-ITEMS = {
-    1003: (665, 380, 75, 21), 1005: (665, 420, 75, 21), 1004: (665, 461, 75, 21),
-    1000: (654, 48, 98, 18), 1012: (654, 81, 98, 18), 1013: (654, 113, 98, 18),
-    1014: (654, 144, 98, 18), 1015: (654, 176, 98, 18), 1016: (654, 210, 98, 18),
-    1017: (654, 275, 53, 18), 1018: (654, 336, 53, 18),
-}
-FIELDS = [1000, 1012, 1013, 1014, 1015, 1016, 1017, 1018]
-IDLE = ["时间：0分0秒", "打字数：0个", "错误数：0个", "漏打数：0个", "正确率：0.0%",
-        "速度：0个/分", "3", "500"]
+FIELDS = list(FIELD_IDS.values())
+IDLE = list(IDLE_TEXTS.values())
 IDC_TIME, IDC_TYPED, IDC_ERRORS, IDC_MISSED, IDC_MINUTES, IDC_INTERVAL = (
-    1000, 1012, 1013, 1014, 1017, 1018)
-REPORT_OF_AN_EMPTY_RUN = "\n".join([
-    "╔═════════════════╗",
-    "║ 时间：00分00秒 ║ 打字数： 000个 ║",
-    "║ 错误数： 000个 ║ 漏打数： 000个 ║",
-    "║ 正确率： 0%  ║ 速度：000个/分 ║",
-    "╚═════════════════╝",
-])
+    FIELD_IDS[name] for name in ("time", "typed", "errors", "missed", "minutes", "interval"))
+REPORT_OF_AN_EMPTY_RUN = "\n".join(EMPTY_SUMMARY_LINES)
 # The page's clock stands at 23:59:32 local time, whose seed draws these letters.
 CLOCK = (23, 59, 32)
 SET_CLOCK = """
@@ -116,13 +104,14 @@ class PageTest(unittest.TestCase):
                          CAPTION)
         client = self.js("const r = document.querySelector('.window .client').getBoundingClientRect();"
                          "return [r.width, r.height];")
-        self.assertEqual(client, [770, 572])
+        (width, height), items = window_layout()
+        self.assertEqual(client, [width, height])
         rects = self.js("""const c = document.querySelector('.window .client').getBoundingClientRect();
             return [...document.querySelectorAll('.window .client > button, .window .client > input')]
                 .map(e => { const r = e.getBoundingClientRect();
                             return [r.left - c.left, r.top - c.top, r.width, r.height]; });""")
-        order = [1003, 1004, 1005, *FIELDS[:6], IDC_MINUTES, IDC_INTERVAL]
-        self.assertEqual(rects, [list(ITEMS[id]) for id in order])
+        controls = set(BUTTON_IDS.values()) | set(FIELDS)
+        self.assertEqual(rects, [list(rect) for id, rect in items if id in controls])
         self.assertEqual([self.field(id) for id in FIELDS], IDLE)
         self.assertEqual(self.tiles(), [None] * 10)
         self.assertEqual(self.focused(), "开始")

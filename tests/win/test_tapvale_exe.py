@@ -4,7 +4,6 @@ Esc. The window's client area and items stand where the Qt window puts them. Nee
 Windows build (tools/setup-win --test) and the packages of tools/packages-win.txt; skipped
 without them."""
 
-import sys
 import time
 import unittest
 
@@ -12,29 +11,18 @@ from PIL import Image
 
 import wine_tapvale as wt
 from wine_tapvale import SOURCE_DIR, WineTapvale, wait_for
+from tapvale_support.model import (BUTTON_IDS, EMPTY_SUMMARY_LINES, FALL_STEP, FIELD_IDS,
+                                   IDC_TILE0, IDLE_TEXTS, LANE_COUNT, LANE_LEFT, LANE_PITCH,
+                                   MISS_BOTTOM, TILE_SIZE, TILE_TOP, hit_letter, opening_letters)
+from tapvale_support.window_layout import window_layout
 
-sys.path.insert(0, str(SOURCE_DIR / "tests" / "e2e"))
-from tapvale_e2e import hit_letter, opening_letters, window_layout  # noqa: E402
-
-LANE_LEFT, LANE_PITCH, TILE_TOP, TILE_SIZE, FALL_STEP, MISS_BOTTOM = 45, 58, 21, 24, 30, 495
-
-IDLE = {
-    1000: "时间：0分0秒", 1012: "打字数：0个", 1013: "错误数：0个", 1014: "漏打数：0个",
-    1015: "正确率：0.0%", 1016: "速度：0个/分", 1017: "3", 1018: "500",
-}
-IDC_START, IDC_EXIT, IDC_STOP, IDC_TIME, IDC_TYPED, IDC_ERRORS, IDC_MINUTES = (
-    1003, 1004, 1005, 1000, 1012, 1013, 1017)
-IDC_ACCURACY = 1015
-IDC_TILE0, LANE_COUNT = 1230, 10
+IDLE = {FIELD_IDS[name]: text for name, text in IDLE_TEXTS.items()}
+IDC_START, IDC_EXIT, IDC_STOP = (BUTTON_IDS[name] for name in ("start", "exit", "stop"))
+IDC_TIME, IDC_TYPED, IDC_ERRORS, IDC_ACCURACY, IDC_MINUTES = (
+    FIELD_IDS[name] for name in ("time", "typed", "errors", "accuracy", "minutes"))
 MESSAGE_TEXT = 0xFFFF  # the text of a message box
 
-REPORT_OF_AN_EMPTY_RUN = "\r\n".join([
-    "╔═════════════════╗",
-    "║ 时间：00分00秒 ║ 打字数： 000个 ║",
-    "║ 错误数： 000个 ║ 漏打数： 000个 ║",
-    "║ 正确率： 0%  ║ 速度：000个/分 ║",
-    "╚═════════════════╝",
-])
+REPORT_OF_AN_EMPTY_RUN = "\r\n".join(EMPTY_SUMMARY_LINES)
 
 
 def letter_images():

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "res/palette_qt.h"
+#include "res/playfield.h"
 
 #include <QColor>
 #include <QRect>
@@ -14,7 +15,8 @@ inline constexpr char CAPTION_FONT[] = "/usr/share/fonts/truetype/arphic/uming.t
 // Background and the playfield panel on it.
 inline constexpr int BACKGROUND_WIDTH = 771;
 inline constexpr int BACKGROUND_HEIGHT = 574;
-inline constexpr QRect PANEL_FRAME{QPoint{31, 19}, QPoint{611, 499}};
+inline constexpr QRect PANEL_FRAME{QPoint{PLAYFIELD_FRAME_LEFT, PLAYFIELD_FRAME_TOP},
+                                   QPoint{PLAYFIELD_FRAME_RIGHT, PLAYFIELD_FRAME_BOTTOM}};
 inline constexpr QColor PANEL_FRAME_COLOUR{150, 152, 150};
 inline constexpr QColor LEFT_LINE{192, 192, 192};
 inline constexpr int LEFT_LINE_BOTTOM = 490;

@@ -1,5 +1,6 @@
 #include "ui/dialog/background_area.h"
 
+#include "res/playfield.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
 
@@ -18,7 +19,9 @@ constexpr int FILL_BAND_ROWS = 64;
 
 // The playfield's interior in the background image, in its pixels: one colour, 63 % of the
 // image. Kept as a fill, it takes no memory.
-constexpr QRect PLAYFIELD_INTERIOR(QPoint(32, 20), QPoint(610, 498));
+constexpr QRect PLAYFIELD_INTERIOR = QRect(QPoint(PLAYFIELD_FRAME_LEFT, PLAYFIELD_FRAME_TOP),
+                                           QPoint(PLAYFIELD_FRAME_RIGHT, PLAYFIELD_FRAME_BOTTOM))
+                                         .adjusted(1, 1, -1, -1);
 
 // The interior's device pixels on a screen of the ratio: the whole pixels inside it, less
 // those that resampling blended with the landscape around it, where every pixel is the colour

@@ -22,6 +22,12 @@ void WindowTimers::Kill(int id) {
     }
 }
 
+bool WindowTimers::IsArmed(int id) const {
+    return std::any_of(m_timers.begin(), m_timers.end(), [id](const Timer& timer) {
+        return timer.id == id && timer.timer.isActive();
+    });
+}
+
 int WindowTimers::IdOf(const QTimerEvent& event) const {
     for (const Timer& timer : m_timers) {
         if (timer.timer.isActive() && timer.timer.timerId() == event.timerId()) {

@@ -16,6 +16,7 @@ public:
     // Arming an armed id restarts its period; an unknown id does nothing.
     void Set(int id, std::uint32_t periodMs);
     void Kill(int id);
+    bool IsArmed(int id) const;
     // The id of the timer that sent the event, or 0 when it is none of these.
     int IdOf(const QTimerEvent& event) const;
 
