@@ -32,12 +32,8 @@ inline constexpr int LETTER_SIZE = 24;
 inline constexpr int LETTER_MAX_WIDTH = LETTER_SIZE - 2;
 inline constexpr int WIDE_LETTER_TOP = 3;
 
-// Buttons.
-inline constexpr int BUTTON_WIDTH = 76;
-inline constexpr int BUTTON_HEIGHT = 23;
+// Buttons' captions (their face: res/button_face.h).
 inline constexpr QColor CAPTION_INK = ToQColor(BUTTON_CAPTION_INK);
-inline constexpr int CAPTION_PIXELS = 12;
-inline constexpr int CAPTION_GAP = 10;
 inline constexpr double CAPTION_WEIGHT = 1.5; // darkens the hinted strokes
 
 // Hicolor sizes of the desktop icon.

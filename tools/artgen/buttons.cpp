@@ -1,24 +1,20 @@
 #include "tools/artgen/buttons.h"
 
+#include "res/button_face.h"
 #include "tools/artgen/art_style.h"
 
 #include <algorithm>
 
 namespace {
 
-QColor Mix(const QColor& a, const QColor& b, qreal t) {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
+using button_face::Mix;
 
 // The gradient fills the rows inside the frame and the edge; each row's value is set exactly
 // so its ends are the named colours.
 QColor GradientAt(int y, int scale) {
     const int first = 2 * scale;
-    const int last = (art::BUTTON_HEIGHT - 2) * scale - 1;
-    const qreal t = std::clamp(qreal(y - first) / (last - first), 0.0, 1.0);
-    return Mix(ToQColor(BUTTON_TOP), ToQColor(BUTTON_BOTTOM), t);
+    const int last = (button_face::HEIGHT - 2) * scale - 1;
+    return button_face::Gradient(std::clamp(qreal(y - first) / (last - first), 0.0, 1.0));
 }
 
 // The frame and the edge inside it are one image pixel wide each.
@@ -28,7 +24,7 @@ void DrawFace(QImage& image, int scale) {
     const auto ring = [&](int x, int y) { return std::min({x, y, w - 1 - x, h - 1 - y}) / scale; };
     for (int y = 0; y < h; ++y) {
         const QColor fill = GradientAt(y, scale);
-        const QColor edge = Mix(fill, Qt::white, 0.6);
+        const QColor edge = Mix(fill, Qt::white, button_face::EDGE_WHITE);
         for (int x = 0; x < w; ++x) {
             const bool frame = ring(x, y) == 0;
             const bool inner = ring(x, y) == 1;
@@ -40,16 +36,14 @@ void DrawFace(QImage& image, int scale) {
 } // namespace
 
 QImage DrawButton(const QRawFont& font, const QString& caption, int scale) {
-    QImage image(art::BUTTON_WIDTH * scale, art::BUTTON_HEIGHT * scale, QImage::Format_RGB32);
+    QImage image(button_face::WIDTH * scale, button_face::HEIGHT * scale, QImage::Format_RGB32);
     DrawFace(image, scale);
 
     // Placed on the image's own pixels, so every density puts the caption in the same place.
-    const int count = int(caption.size());
-    const int width = art::CAPTION_PIXELS * count + art::CAPTION_GAP * (count - 1);
-    const int left = (art::BUTTON_WIDTH - width) / 2 * scale;
-    const int top = (art::BUTTON_HEIGHT - art::CAPTION_PIXELS) / 2 * scale;
-    const int cell = art::CAPTION_PIXELS * scale;
-    const int gap = art::CAPTION_GAP * scale;
+    const int left = button_face::CaptionLeft(int(caption.size())) * scale;
+    const int top = button_face::CAPTION_TOP * scale;
+    const int cell = button_face::CAPTION_PIXELS * scale;
+    const int gap = button_face::CAPTION_GAP * scale;
     const QList<quint32> glyphs = font.glyphIndexesForString(caption);
 
     for (qsizetype i = 0; i < glyphs.size(); ++i) {

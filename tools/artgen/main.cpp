@@ -1,6 +1,7 @@
 // Draws every image of the program and writes them into the resource folder.
 //   tapvale_artgen <res-folder> [--preview <composite.png>]
 #include "engine/letter_lanes.h"
+#include "res/button_face.h"
 #include "tools/artgen/app_icon.h"
 #include "tools/artgen/art_style.h"
 #include "tools/artgen/background.h"
@@ -117,8 +118,9 @@ int main(int argc, char** argv) {
     QList<QImage> letters;
     QList<QImage> buttons;
     for (const Density& density : DENSITIES) {
-        const QRawFont caption = LoadFont(art::CAPTION_FONT, art::CAPTION_PIXELS * density.scale,
-                                          QFont::PreferFullHinting);
+        const QRawFont caption =
+            LoadFont(art::CAPTION_FONT, button_face::CAPTION_PIXELS * density.scale,
+                     QFont::PreferFullHinting);
         if (!caption.isValid())
             return 1;
         // The preview shows what a player sees on an ordinary screen.

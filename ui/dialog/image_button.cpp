@@ -1,5 +1,6 @@
 #include "ui/dialog/image_button.h"
 
+#include "res/button_face.h"
 #include "res/palette_qt.h"
 #include "ui/dialog/frame_line.h"
 #include "ui/dialog/template_font.h"
@@ -10,20 +11,13 @@
 
 namespace {
 
-// The caption's place in the images: two characters set apart, drawn into a 76 x 23 image
-// that stands centred on the button with truncating halves, one row above its top.
-constexpr int CAPTION_LEFT = 21;
-constexpr int CAPTION_TOP = 4;
-constexpr int CAPTION_GAP = 10;
+// The caption's place as in the images: two characters, the image standing centred on the
+// button with truncating halves, one row above its top.
+constexpr int CAPTION_LEFT = button_face::CaptionLeft(2);
+constexpr int CAPTION_TOP = button_face::CAPTION_TOP - 1;
 
-QColor Mix(const QColor& a, const QColor& b, qreal t) {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
-// The images' lighter edge: their gradient mixed with this much white.
-constexpr int EDGE_WHITE = 153;
+// The images' lighter edge, laid over the gradient.
+const QColor EDGE(255, 255, 255, qRound(255 * button_face::EDGE_WHITE));
 
 } // namespace
 
@@ -80,12 +74,11 @@ void CImageButton::PaintFaceAndCaption(QPainter& painter, int shift) {
     const int rows = int(std::ceil(height() * ratio));
     for (int y = 0; y < rows; ++y) {
         const qreal t = std::clamp(qreal(y) / std::max(1, rows - 1), 0.0, 1.0);
-        painter.fillRect(QRectF(0, y * pixel, width(), pixel),
-                         Mix(ToQColor(BUTTON_TOP), ToQColor(BUTTON_BOTTOM), t));
+        painter.fillRect(QRectF(0, y * pixel, width(), pixel), button_face::Gradient(t));
     }
     const QRectF inside = QRectF(rect()).adjusted(line, line, -line, -line);
     for (const QRectF& side : FrameStrips(inside, ratio))
-        painter.fillRect(side, QColor(255, 255, 255, EDGE_WHITE));
+        painter.fillRect(side, EDGE);
 
     const QFont font = TemplateFont(ratio);
     painter.setFont(font);
@@ -94,6 +87,6 @@ void CImageButton::PaintFaceAndCaption(QPainter& painter, int shift) {
     qreal x = CAPTION_LEFT + shift;
     for (QChar c : text()) {
         painter.drawText(QPointF(x, baseline), QString(c));
-        x += TEMPLATE_FONT_PIXELS + CAPTION_GAP;
+        x += TEMPLATE_FONT_PIXELS + button_face::CAPTION_GAP;
     }
 }

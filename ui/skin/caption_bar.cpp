@@ -93,8 +93,8 @@ CCaptionBar::CCaptionBar(const QIcon& icon, const QString& caption, CaptionButto
     setFixedHeight(HEIGHT);
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(CAPTION_PADDING_LEFT, 0, CAPTION_PADDING_RIGHT, 0);
-    row->setSpacing(CAPTION_GAP);
+    row->setContentsMargins(CAPTION_BAR_PADDING_LEFT, 0, CAPTION_BAR_PADDING_RIGHT, 0);
+    row->setSpacing(CAPTION_BAR_GAP);
     if (!icon.isNull()) {
         m_icon = new QLabel(this);
         m_icon->setPixmap(icon.pixmap(QSize(ICON_SIZE, ICON_SIZE), devicePixelRatioF()));
