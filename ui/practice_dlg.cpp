@@ -101,7 +101,8 @@ void CPracticeDlg::DoDataExchange() {
 }
 
 QLineEdit* CPracticeDlg::Field(int id) const {
-    return qobject_cast<QLineEdit*>(m_items.Item(id));
+    const auto bound = std::ranges::find(FIELD_BINDINGS, id, &FieldBinding::id);
+    return bound == FIELD_BINDINGS.end() ? nullptr : this->*bound->member;
 }
 
 void CPracticeDlg::CreateTiles() {

@@ -54,7 +54,6 @@ private:
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT kind);
     bool OnPaint();
     void OnExit();
-    void OnDestroy();
     HBRUSH BackgroundBrush();
     HWND Field(int id) const;
 
