@@ -354,6 +354,12 @@ class Tapvale:
     def wait_field(self, name, text, timeout=TIMEOUT):
         wait_for(f"{name} to read {text!r}", lambda: self.field(name) == text, timeout)
 
+    def wait_clock_tick(self):
+        """Waits, during a run, for the program's clock to write its next second: what the
+        program was handed before it, it has counted by then."""
+        shown = self.field("time")
+        wait_for("the next clock tick", lambda: self.field("time") != shown)
+
     def find(self, role, name):
         """The program's accessible object with this role and name, once it exists."""
         return wait_for(name, lambda: [a for a in descendants(self.accessible(), role)

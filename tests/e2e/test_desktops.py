@@ -1,14 +1,18 @@
 """The windows on real desktops: X11 without and with window managers, and Wayland. Each
-desktop is a test class of its own, so each can run as a test of its own."""
+desktop is a test class of its own, so each can run as a test of its own; desktop_table lists
+them, and makes the classes of the desktops that run only the common cases."""
 
 import time
 import unittest
 
 import pyatspi
 
-from desktops import (HEIGHT, WIDTH, BareX, Fluxbox, KwinX11, Openbox, Scale1_5, Scale2,
-                      Scale2SmallScreen, ScreenFactor2, Sway, TwoMonitors, TwoMonitorsBare,
-                      TwoMonitorsKwin, WaylandDesktop, Xfwm4, XftDpi192)
+import desktops
+from desktop_table import DESKTOPS
+from desktops import (HEIGHT, WIDTH, BareX, Scale1_5, Scale2, Scale2SmallScreen, ScreenFactor2,
+                      Sway, TwoMonitors, TwoMonitorsBare, TwoMonitorsKwin, WaylandDesktop,
+                      XftDpi192)
+import session_desktops
 from session_desktops import KWin, Mutter
 from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, FIELDS, descendants, text_of, wait_for
 from test_input import type_pinyin_into_a_field_during_a_run, with_ibus
@@ -252,26 +256,6 @@ class BareXTest(DesktopCases, unittest.TestCase):
             self.assertIsNone(app.app.poll(), "Esc ended the program")
 
 
-class OpenboxTest(DesktopCases, unittest.TestCase):
-    DESKTOP = Openbox
-
-
-class Xfwm4Test(DesktopCases, unittest.TestCase):
-    DESKTOP = Xfwm4
-
-
-class SwayTest(DesktopCases, unittest.TestCase):
-    DESKTOP = Sway
-
-
-class FluxboxTest(DesktopCases, unittest.TestCase):
-    DESKTOP = Fluxbox
-
-
-class KwinX11Test(DesktopCases, unittest.TestCase):
-    DESKTOP = KwinX11
-
-
 class ScaledScreensTest(unittest.TestCase):
     """The window and its boxes on scaled screens and on two monitors, as the X server has
     them, in its own pixels: the window centred on the work area and left there, each box
@@ -421,6 +405,14 @@ class KWinTest(MinimiseCases, DesktopCases, unittest.TestCase):
     """KDE Plasma's compositor: it centres the window, and Alt+Space is the program's."""
 
     DESKTOP = KWin
+
+
+for _, test_class in DESKTOPS:
+    if test_class not in globals():
+        desktop = test_class.removesuffix("Test")
+        desktop = getattr(desktops, desktop, None) or getattr(session_desktops, desktop)
+        globals()[test_class] = type(test_class, (DesktopCases, unittest.TestCase),
+                                     {"DESKTOP": desktop})
 
 
 if __name__ == "__main__":

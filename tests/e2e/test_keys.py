@@ -68,7 +68,7 @@ class KeysTest(unittest.TestCase):
             app.key("alt+m", "alt+z", "F10", "z")
             app.wait_field("typed", "打字数：1个", timeout=3)
             self.assertEqual(app.field("errors"), "错误数：1个")
-            time.sleep(1.1)  # one more clock tick: nothing arrives late
+            app.wait_clock_tick()  # nothing arrives late
             self.assertEqual(app.field("typed"), "打字数：1个")
             shot = app.shot()
             self.assertEqual(shot.tile_top(0), shot.tile_top(1), "lane 0 was not hit")
@@ -91,7 +91,7 @@ class KeysTest(unittest.TestCase):
             app.key("Escape")  # closes the menu, which has the keys while it is open
             wait_for("the menu to close", lambda: len(app.windows()) == 1)
             app.wait_field("typed", "打字数：2个", timeout=3)
-            time.sleep(1.1)  # one more clock tick: nothing arrives late
+            app.wait_clock_tick()  # nothing arrives late
             self.assertEqual(app.field("typed"), "打字数：2个")
             self.assertIsNone(app.app.poll())
 

@@ -11,10 +11,12 @@ import unittest
 
 SOURCE_DIR = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(SOURCE_DIR / "tests"))
-from tapvale_support import page_browser, xserver  # noqa: E402
+from tapvale_support import page_browser  # noqa: E402
 from tapvale_support.window_layout import window_layout  # noqa: E402
+from tapvale_support.xserver import wait_for  # noqa: E402
 from tapvale_support.model import (BUTTON_IDS, EMPTY_SUMMARY_LINES, FIELD_IDS,  # noqa: E402
-                                   IDLE_TEXTS, hit_letter, opening_letters)
+                                   IDLE_TEXTS, LANE_COUNT, LANE_LEFT, LANE_PITCH, TILE_SIZE,
+                                   TILE_TOP, hit_letter, opening_letters)
 
 PAGE_DIR = pathlib.Path(os.environ.get("TAPVALE_PAGE_DIR", SOURCE_DIR / "build-web" / "page"))
 CAPTION = "Molvane指法练习软件 E-mail:tapvale@example.org"
@@ -57,14 +59,10 @@ def tearDownModule():
         server.shutdown()
 
 
-def wait_for(probe, what):
-    return xserver.wait_for(what, probe, interval=0.02)
-
-
 class PageTest(unittest.TestCase):
     def setUp(self):
         driver.get(server.url)
-        wait_for(lambda: self.js("return document.body.dataset.ready === 'true'"), "the page")
+        wait_for("the page", lambda: self.js("return document.body.dataset.ready === 'true'"))
 
     def js(self, script, *args):
         return driver.execute_script(script, *args)
@@ -82,7 +80,7 @@ class PageTest(unittest.TestCase):
                 "f.value = arguments[1];", FIELDS.index(id), text)
 
     def wait_field(self, id, text):
-        wait_for(lambda: self.field(id) == text, f"{text} in field {id}")
+        wait_for(f"{text} in field {id}", lambda: self.field(id) == text)
 
     def tiles(self):
         """Each lane's letter and place, or None for a hidden tile."""
@@ -121,9 +119,10 @@ class PageTest(unittest.TestCase):
         self.start()
         letters = opening_letters(sum(CLOCK))
         self.assertEqual(letters, "UDHOYQHWJY")
-        wait_for(lambda: self.tiles()[0], "the first letter")
+        wait_for("the first letter", lambda: self.tiles()[0])
         self.assertEqual(self.tiles(),
-                         [[letter, 45 + 58 * lane, 21, 24, 24] for lane, letter in enumerate(letters)])
+                         [[letter, LANE_LEFT + LANE_PITCH * lane, TILE_TOP, TILE_SIZE, TILE_SIZE]
+                          for lane, letter in enumerate(letters)])
         self.keys("u", "1")
         self.assertEqual(self.tiles()[0][0], hit_letter(0, "U"))
         self.wait_field(IDC_TYPED, "打字数：2个")
@@ -143,8 +142,8 @@ class PageTest(unittest.TestCase):
     def test_letters_fall_and_are_missed_together(self):
         """At the shortest interval every lane reaches the bottom at the same tick."""
         self.start(interval="1")
-        missed = wait_for(lambda: self.field(IDC_MISSED) != "漏打数：0个" and self.field(IDC_MISSED),
-                          "a miss")
+        missed = wait_for("a miss", lambda: self.field(IDC_MISSED) != IDLE_TEXTS["missed"]
+                          and self.field(IDC_MISSED))
         count = int(missed.removeprefix("漏打数：").removesuffix("个"))
         self.assertEqual(count % 10, 0, missed)
         self.assertEqual(self.field(IDC_TYPED), "打字数：0个")
@@ -152,8 +151,8 @@ class PageTest(unittest.TestCase):
     def test_summary_of_a_run_of_no_minutes(self):
         """The summary waits for the player with the letters still standing behind it."""
         self.start(minutes="0")
-        text = wait_for(lambda: self.js("const r = document.querySelector('.report-text');"
-                                        "return r && r.textContent;"), "the summary")
+        text = wait_for("the summary", lambda: self.js("const r = document.querySelector('.report-text');"
+                                                       "return r && r.textContent;"))
         self.assertEqual(text, REPORT_OF_AN_EMPTY_RUN)
         self.assertEqual(self.js("return document.querySelector('.report .caption-text').textContent"),
                          "Tapvale")
@@ -161,7 +160,7 @@ class PageTest(unittest.TestCase):
         self.keys("q")  # the box's, not the game's
         self.assertEqual(self.focused(), "确定")
         self.keys("\n")
-        wait_for(lambda: self.tiles() == [None] * 10, "the tiles hidden")
+        wait_for("the tiles hidden", lambda: self.tiles() == [None] * LANE_COUNT)
         self.assertFalse(self.js("return !!document.querySelector('.report')"))
         self.assertEqual(self.field(IDC_TYPED), "打字数：0个")
 

@@ -10,11 +10,12 @@ import unittest
 from PIL import Image
 
 import wine_tapvale as wt
-from wine_tapvale import SOURCE_DIR, WineTapvale, wait_for
+from wine_tapvale import SOURCE_DIR, WineTapvale
 from tapvale_support.model import (BUTTON_IDS, EMPTY_SUMMARY_LINES, FALL_STEP, FIELD_IDS,
                                    IDC_TILE0, IDLE_TEXTS, LANE_COUNT, LANE_LEFT, LANE_PITCH,
                                    MISS_BOTTOM, TILE_SIZE, TILE_TOP, hit_letter, opening_letters)
 from tapvale_support.window_layout import window_layout
+from tapvale_support.xserver import wait_for
 
 IDLE = {FIELD_IDS[name]: text for name, text in IDLE_TEXTS.items()}
 IDC_START, IDC_EXIT, IDC_STOP = (BUTTON_IDS[name] for name in ("start", "exit", "stop"))
@@ -91,7 +92,7 @@ class WindowsProgramTest(unittest.TestCase):
         # Enter on 开始 starts a run with the opening letters of its start time.
         before = time.time()
         self.app.key("Return")
-        opening = wait_for("ten tiles", lambda: (lambda l: all(l) and l)(self.lanes()))
+        opening = wait_for("ten tiles", lambda: (lambda l: all(l) and l)(self.lanes()), wt.TIMEOUT)
         after = time.time()
         letters = "".join(letter for letter, _ in opening)
         self.assertIn(letters, {opening_letters(seed) for seed in seconds_seeds(before, after)})
@@ -100,7 +101,7 @@ class WindowsProgramTest(unittest.TestCase):
         hit = opening[0][0]
         self.app.key(hit.lower())
         wait_for("lane 0 to restart", lambda: (lambda l: l[0] and l[0][0] == hit_letter(0, hit)
-                                               and l[0][1] <= 1)(self.lanes()))
+                                               and l[0][1] <= 1)(self.lanes()), wt.TIMEOUT)
         self.app.key("1")
         self.app.wait_text(self.main, IDC_TYPED, "打字数：2个")
         items = self.items()
@@ -115,16 +116,16 @@ class WindowsProgramTest(unittest.TestCase):
         self.app.save_screen("system_menu")
         self.app.key("Return")
         about = wait_for("the About box", lambda: self.app.find(up=self.main.handle,
-                                                                text="关于Molvane指法练习"))
+                                                                text="关于Molvane指法练习"), wt.TIMEOUT)
         about_texts = sorted(w.text for w in self.app.children(about))
         # The icon's text names IDR_MAINFRAME (128) by number.
         self.assertEqual(about_texts, sorted(["\uffff\x80", "Molvane指法练习软件1.0.0.0",
                                               "e-mail:tapvale@example.org", "确定"]))
         ticking = self.items()[IDC_TIME].text
-        wait_for("the clock behind the box", lambda: self.items()[IDC_TIME].text != ticking)
+        wait_for("the clock behind the box", lambda: self.items()[IDC_TIME].text != ticking, wt.TIMEOUT)
         self.app.save_screen("about")
         self.app.key("Escape")
-        wait_for("the About box to close", lambda: not self.app.find(handle=about.handle))
+        wait_for("the About box to close", lambda: not self.app.find(handle=about.handle), wt.TIMEOUT)
         self.assertTrue(self.app.running())
 
         # 取消 brings the idle texts back; a run of 0 minutes ends at its first clock tick
@@ -136,13 +137,13 @@ class WindowsProgramTest(unittest.TestCase):
         self.app.wait_text(self.main, IDC_MINUTES, "0")
         self.app.click(self.items()[IDC_START])
         box = wait_for("the summary box", lambda: self.app.find(up=self.main.handle,
-                                                                text="Tapvale"))
+                                                                text="Tapvale"), wt.TIMEOUT)
         box_items = self.app.items(box)
         self.assertEqual(box_items[MESSAGE_TEXT].text, REPORT_OF_AN_EMPTY_RUN)
         self.assertEqual([w.class_name for w in self.app.children(box)].count("Button"), 1)
         self.app.save_screen("summary")
         self.app.key("Return")
-        wait_for("the summary box to close", lambda: not self.app.find(handle=box.handle))
+        wait_for("the summary box to close", lambda: not self.app.find(handle=box.handle), wt.TIMEOUT)
         self.assertFalse(any(self.items()[IDC_TILE0 + lane].visible for lane in range(LANE_COUNT)))
 
         # Esc ends the program with status 0.

@@ -21,6 +21,7 @@ from Xlib import X, display as xdisplay
 SOURCE_DIR = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(SOURCE_DIR / "tests"))
 from tapvale_support import xserver  # noqa: E402
+from tapvale_support.xserver import wait_for  # noqa: E402
 
 WIN_BUILD = Path(os.environ.get("TAPVALE_WIN_BUILD_DIR", SOURCE_DIR / "build-win"))
 TAPVALE_EXE = WIN_BUILD / "win" / "Tapvale.exe"
@@ -29,7 +30,7 @@ ENGINE_TESTS_EXE = WIN_BUILD / "tests" / "engine" / "engine_tests.exe"
 
 SKIPPED = 77
 SCREEN = "1024x768x24"
-TIMEOUT = 20.0
+TIMEOUT = 20.0  # how long a wait goes on: Wine takes longer than a Qt program
 
 # Wine has no Chinese fonts of its own: the template's 宋体 becomes a Song face of the same
 # metrics (6 x 12 base units at 96 dpi), and SimSun, which Wine's own boxes ask for, a face
@@ -61,11 +62,6 @@ def skip_unless_ready(*executables):
     if reason:
         print(f"SKIPPED: {reason}")
         sys.exit(SKIPPED)
-
-
-def wait_for(what, probe, timeout=TIMEOUT, interval=0.05):
-    """Polls probe() until it returns something true; Wine takes longer than a Qt program."""
-    return xserver.wait_for(what, probe, timeout, interval)
 
 
 class WinePrefix:
@@ -180,7 +176,7 @@ class WineTapvale:
         """Runs command under Wine and waits for the game's main window."""
         self.app = subprocess.Popen(["wine", *map(str, command)], env=self.prefix.env,
                                     stdin=subprocess.DEVNULL)
-        self.main = wait_for("the main window", lambda: self.find(up=0, class_name="#32770"))
+        self.main = wait_for("the main window", lambda: self.find(up=0, class_name="#32770"), TIMEOUT)
         return self.main
 
     def __exit__(self, *exc):
@@ -215,7 +211,7 @@ class WineTapvale:
 
     def wait_text(self, parent, id, text):
         return wait_for(f"item {id} to read {text!r}",
-                        lambda: getattr(self.items(parent).get(id), "text", None) == text)
+                        lambda: getattr(self.items(parent).get(id), "text", None) == text, TIMEOUT)
 
     # input
 
