@@ -54,6 +54,16 @@ CASES = [
     ("ui/keys/letter_keys.cpp", '#include "engine/letter_code.h"', True),
     ("app/practice_app.cpp", '#include "ui/window/window_place.h"', True),
     ("res/resources.cpp", '#include "ui/dialog/resource.h"', False),
+    # Python: the tests import from no other folder; the tools and benchmarks from the tests'.
+    # A folder's name stands between @ here, so that this file breaks no rule itself.
+    ("@tests@/e2e/tapvale_e2e.py", 'sys.path.insert(0, str(SOURCE_DIR / "@tests@"))', True),
+    ("@tests@/e2e/tapvale_e2e.py", 'sys.path.insert(0, str(SOURCE_DIR / "@tools@"))', False),
+    ("@tests@/win/wine.py", 'sys.path[:0] = [str(ROOT / "@tests@"), str(ROOT / "@bench@")]', False),
+    ("@tools@/screenshots", 'sys.path[:0] = [str(SOURCE_DIR / "@tests@" / "e2e")]', True),
+    ("@tools@/screenshots", 'sys.path.insert(0, str(SOURCE_DIR / "@bench@"))', False),
+    ("@bench@/run", 'PYTHONPATH="$root/@tests@" exec python3 "$root/@bench@/tapbench.py"', True),
+    ("@bench@/run", 'PYTHONPATH="$root/@tools@" exec python3 "$root/@bench@/tapbench.py"', False),
+    ("@tools@/notes", 'the @bench@/ folder, with no module path on the line', True),
 ]
 
 
@@ -67,6 +77,7 @@ class CheckLayersTest(unittest.TestCase):
     def test_each_include_against_the_layers(self):
         """Includes down the layers and within a folder pass; every upward one fails."""
         for file, line, passes in CASES:
+            file, line = file.replace("@", ""), line.replace("@", "")
             with self.subTest(file=file, line=line), tempfile.TemporaryDirectory() as root:
                 for folder in ("app", "ui", "win", "web", "res", "engine", "tools/artgen", "tests"):
                     os.makedirs(os.path.join(root, folder), exist_ok=True)
