@@ -3,10 +3,12 @@ memory and idle CPU, a panel each."""
 
 import matplotlib
 
+from tapvale_support import facts
+
 matplotlib.use("svg")
 import matplotlib.pyplot as plt  # noqa: E402
 
-TAPVALE_GREEN = "#6f9a2a"  # the skin's frame colour
+TAPVALE_GREEN = "#%02x%02x%02x" % facts.palette()["FRAME_EDGE"]
 OTHERS_GREY = "#9a9a9a"
 SAME_FACE = "bare dialog, same face"
 BARE = "bare Qt 6 dialog"

@@ -12,7 +12,8 @@ from xwatch import Rect
 
 _lanes = facts.header("engine/letter_lanes.h").constants
 LANES, LANE_LEFT, LANE_PITCH, TILE_TOP, TILE_SIZE, FALL_STEP = (
-    _lanes[name] for name in ("LANE_COUNT", "LANE_LEFT", "LANE_PITCH", "TILE_TOP", "TILE_SIZE", "FALL_STEP"))
+    _lanes[name]
+    for name in ("LANE_COUNT", "LANE_LEFT", "LANE_PITCH", "TILE_TOP", "TILE_SIZE", "FALL_STEP"))
 _panel = facts.header("res/playfield.h").constants
 # The panel's interior, one pixel inside its frame: x, y, width, height.
 PLAYFIELD = (_panel["PLAYFIELD_FRAME_LEFT"] + 1, _panel["PLAYFIELD_FRAME_TOP"] + 1,
@@ -20,7 +21,8 @@ PLAYFIELD = (_panel["PLAYFIELD_FRAME_LEFT"] + 1, _panel["PLAYFIELD_FRAME_TOP"] +
              _panel["PLAYFIELD_FRAME_BOTTOM"] - _panel["PLAYFIELD_FRAME_TOP"] - 1)
 
 
-_IDS = {**facts.header("engine/field_ids.h").constants, **facts.header("res/resource_ids.h").constants}
+_IDS = {**facts.header("engine/field_ids.h").constants,
+        **facts.header("res/resource_ids.h").constants}
 
 
 def _template_pixels(name):
@@ -34,7 +36,8 @@ def _template_pixels(name):
 
 # Client pixels of the controls the benchmark uses.
 CONTROLS = {name: _template_pixels(id) for name, id in (
-    ("time", "IDC_TIME"), ("minutes", "IDC_MINUTES"), ("interval", "IDC_INTERVAL"), ("start", "IDC_START"))}
+    ("time", "IDC_TIME"), ("minutes", "IDC_MINUTES"), ("interval", "IDC_INTERVAL"),
+    ("start", "IDC_START"))}
 
 # Part of the background around the playfield's top-left corner, used to find the client area.
 PROBE = Rect(20, 8, 60, 40)

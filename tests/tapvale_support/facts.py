@@ -25,8 +25,8 @@ _TOKEN = re.compile(r'''
 _ESCAPES = {"n": "\n", "t": "\t", "r": "\r", '"': '"', "\\": "\\", "0": "\0"}
 _INCLUDE = re.compile(r'^\s*#\s*include\s*"((?:res|engine)/[^"]+)"', re.MULTILINE)
 _DEFINE = re.compile(r'^\s*#\s*define\s+(\w+)(\([^)]*\))?(.*)$', re.MULTILINE)
-_CONSTEXPR = re.compile(r'^\s*(?:inline\s+)?constexpr\s+[\w:<>]+\s+(\w+)\s*(?:=\s*([^;{]*?)|\{([^;]*)\});',
-                        re.MULTILINE)
+_CONSTEXPR = re.compile(
+    r'^\s*(?:inline\s+)?constexpr\s+[\w:<>]+\s+(\w+)\s*(?:=\s*([^;{]*?)|\{([^;]*)\});', re.MULTILINE)
 
 
 def _tokens(text):
@@ -96,7 +96,8 @@ class Header:
             tokens = tokens[1:-1]
         if all(kind in ("string", "name") for kind, _ in tokens) and any(
                 kind == "string" for kind, _ in tokens):
-            joined = [token if kind == "string" else self.constants.get(token) for kind, token in tokens]
+            joined = [token if kind == "string" else self.constants.get(token)
+                      for kind, token in tokens]
             return "".join(joined) if all(isinstance(part, str) for part in joined) else None
         if len(tokens) == 2 and tokens[0] == ("punct", "-") and tokens[1][0] == "number":
             return -tokens[1][1]
@@ -112,7 +113,8 @@ class Header:
         a macro of another form."""
         entries, at = [], 0
         while at < len(tokens):
-            if tokens[at] not in {("name", p) for p in parameters} or tokens[at + 1:at + 2] != [("punct", "(")]:
+            calls_a_parameter = tokens[at][0] == "name" and tokens[at][1] in parameters
+            if not calls_a_parameter or tokens[at + 1:at + 2] != [("punct", "(")]:
                 return None
             depth, end = 0, at + 1
             while True:

@@ -19,8 +19,8 @@ PANEL = (245, 250, 244)  # the playfield's interior
 
 # The fields' texts while no run is going, by field: the six figures and the two settings.
 IDLE_TEXTS = {"time": "时间：0分0秒", "typed": "打字数：0个", "errors": "错误数：0个",
-              "missed": "漏打数：0个", "accuracy": "正确率：0.0%", "speed": "速度：0个/分",
-              "minutes": "3", "interval": "500"}
+              "missed": "漏打数：0个", "accuracy": "正确率：0.0%",
+              "speed": "速度：0个/分", "minutes": "3", "interval": "500"}
 # The summary box's lines after a run in which no key was pressed.
 EMPTY_SUMMARY_LINES = [
     "╔═════════════════╗",
