@@ -184,6 +184,24 @@ class PageTest(unittest.TestCase):
         self.wait_field(IDC_TIME, "时间：0分2秒")
         self.assertEqual(self.field(IDC_TYPED), "打字数：1个")
 
+    def test_frame_and_window_menu_as_the_desktop_window_has_them(self):
+        """The skin's edge, caption bar and ink in its colours and sizes, and the window menu of
+        Alt+Space: moving and minimising greyed out, as the browser keeps them."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        skin = self.js("""const style = (q) => getComputedStyle(document.querySelector(q));
+            const height = (q) => document.querySelector(q).getBoundingClientRect().height;
+            return [style('.window').backgroundColor, style('.window .caption-text').color,
+                    height('.window .caption'), height('.window') - height('.window .client')];""")
+        self.assertEqual(skin, ["rgb(111, 154, 42)", "rgb(21, 40, 10)", 26, 28])
+        ActionChains(driver).key_down(Keys.ALT).send_keys(" ").key_up(Keys.ALT).perform()
+        entries = self.js("return [...document.querySelectorAll('.menu .menu-item')]"
+                          ".map(e => [e.textContent, e.classList.contains('disabled')])")
+        self.assertEqual(entries, [["移动(M)", True], ["最小化(N)", True], ["关闭(C)Alt+F4", False],
+                                   ["关于 Tapvale(A)...", False]])
+        self.keys(Keys.ESCAPE)
+        self.assertFalse(self.js("return !!document.querySelector('.menu')"))
+
     def test_the_ways_the_game_closes(self):
         """Esc, Enter in a field, 退出 and the close box close the game; it opens again."""
         from selenium.webdriver.common.keys import Keys
