@@ -63,12 +63,15 @@ def _split_arguments(tokens):
 
 
 class Header:
-    def __init__(self, relative):
-        self.path = SOURCE_DIR / relative
+    """One header of the source tree at root, with what it includes of res/ and engine/."""
+
+    def __init__(self, relative, root=SOURCE_DIR):
+        self.path = Path(root) / relative
         text = self.path.read_text(encoding="utf-8").replace("\\\n", " ")
         self.constants = {}
         for included in _INCLUDE.findall(text):
-            self.constants.update(header(included).constants)
+            below = header(included) if root == SOURCE_DIR else Header(included, root)
+            self.constants.update(below.constants)
         self.lists = {}
         self._list_bodies = {}
         for name, parameters, body in _DEFINE.findall(text):
