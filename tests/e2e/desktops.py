@@ -439,7 +439,3 @@ class Sway(WaylandDesktop):
 
     def restore(self, window):
         self.swaymsg(f"[con_id={window}]", "fullscreen", "disable")
-
-
-DESKTOPS = {"bare": BareX, "openbox": Openbox, "xfwm4": Xfwm4, "fluxbox": Fluxbox,
-            "kwin_x11": KwinX11, "sway": Sway}
