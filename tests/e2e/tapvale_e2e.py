@@ -17,8 +17,8 @@ sys.path.insert(0, str(SOURCE_DIR / "tests"))
 from tapvale_support import xserver  # noqa: E402
 from tapvale_support.model import (  # noqa: E402,F401 (the suites take them from here)
     BUTTON_IDS, EMPTY_SUMMARY_LINES, FALL_STEP, FIELD_IDS, IDC_TILE0, IDLE_TEXTS, LANE_COUNT,
-    LANE_LEFT, LANE_PITCH, MISS_BOTTOM, PANEL, TILE_SIZE, TILE_TOP, LetterSource, hit_letter,
-    miss_letter, opening_letters)
+    LANE_LEFT, LANE_PITCH, MISS_BOTTOM, PANEL, PLAYFIELD, TILE_SIZE, TILE_TOP, LetterSource,
+    hit_letter, miss_letter, opening_letters)
 from tapvale_support.window_layout import window_layout  # noqa: E402,F401
 from tapvale_support.xserver import wait_for  # noqa: E402,F401
 
@@ -113,7 +113,7 @@ class Shot:
         left = LANE_LEFT + LANE_PITCH * lane
         panel = [bytes([c]) * TILE_SIZE for c in reversed(PANEL)]  # b, g, r planes
         rows = []
-        for y in range(20, 499):
+        for y in range(PLAYFIELD[1], PLAYFIELD[1] + PLAYFIELD[3]):
             o = (y * self.width + left) * 4
             row = self.data[o : o + 4 * TILE_SIZE]
             if any(row[i::4] != panel[i] for i in range(3)):
@@ -175,7 +175,7 @@ class Tapvale:
     the program stay in its pixels."""
 
     SCREEN = SCREEN
-    PAINTED_PROBE = (32, 20)  # a pixel of the playfield, in client coordinates
+    PAINTED_PROBE = PLAYFIELD[:2]  # a pixel of the playfield, in client coordinates
 
     def __init__(self, executable=TAPVALE, args=(), argv0=None, env=None, prepare=None,
                  frozen_time=FROZEN_TIME, scale=1):

@@ -15,7 +15,8 @@ LANE_LEFT, LANE_PITCH, TILE_TOP, TILE_SIZE, FALL_STEP = 45, 58, 21, 24, 30
 MISS_BOTTOM = 495  # a tile whose bottom edge reaches this is missed
 # The grid row, counted from 0 at the top, on which a tile stands at its last fall tick.
 MISS_ROW = (MISS_BOTTOM - TILE_SIZE - TILE_TOP) // FALL_STEP
-PANEL = (245, 250, 244)  # the playfield's interior
+PANEL = (245, 250, 244)  # the colour of the playfield's interior
+PLAYFIELD = (32, 20, 579, 479)  # the interior, inside the panel's frame: x, y, width, height
 
 # The fields' texts while no run is going, by field: the six figures and the two settings.
 IDLE_TEXTS = {"time": "时间：0分0秒", "typed": "打字数：0个", "errors": "错误数：0个",
