@@ -178,7 +178,8 @@ class ScreensTest(unittest.TestCase):
                 self.assertTrue(text.startswith("╔") and text.endswith("╝"), text)
 
     def test_boxes_centred_over_the_window(self):
-        """In a viewport far taller than the window, About and summary stand over its middle."""
+        """In a viewport far taller than the window, About and summary stand framed over its
+        middle."""
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
         open_page(1400, 857, 1)
@@ -196,6 +197,9 @@ class ScreensTest(unittest.TestCase):
                 left, top, width, height = rect(box)
                 self.assertAlmostEqual(left + width / 2, centre[0], delta=1)
                 self.assertAlmostEqual(top + height / 2, centre[1], delta=1)
+                # Framed, its caption bar across the top.
+                _, caption_top, caption_width, caption_height = rect(f"{box} .caption")
+                self.assertEqual((caption_top - top, caption_width, caption_height), (1, width - 2, 26))
 
     def test_buttons_framed_and_images_at_every_ratio(self):
         """The image buttons' olive frame on all four sides; every image of the window loaded,
