@@ -242,6 +242,9 @@ class ScreensTest(unittest.TestCase):
                 self.assertLessEqual(left + w, width)
                 self.assertLessEqual(top + h, height)
                 self.assertEqual(js("return document.documentElement.scrollHeight"), height)
+                # Scaled down to a whole or half number of device pixels per window pixel.
+                shown = w * ratio / js("return document.querySelector('.window').offsetWidth")
+                self.assertAlmostEqual(shown * 2, round(shown * 2), delta=0.01)
                 js("document.querySelectorAll('.window input')[7].value = '100000'")
                 ActionChains(driver).click(driver.find_element("css selector", "[aria-label='开始']")).perform()
                 xserver.wait_for("the letters", lambda: js(

@@ -603,23 +603,31 @@ function setDense(twice) {
     }
 }
 
-// The window at its own size where the viewport has room for it, smaller as a whole where
-// not, its artwork and face chosen for the device pixels it then covers.
+// The window at its own size where the viewport has room for it, its margin shrinking first,
+// smaller as a whole where not, its artwork and face chosen for the device pixels it then
+// covers. A smaller window covers a whole or a half number of device pixels per pixel where
+// it can, so its images and the face's pixels fall evenly on them.
 function fitWindow() {
     if (!windowView) {
         return;
     }
     const {stage, outer} = windowView;
     const desk = document.getElementById("desk");
-    const width = outer.offsetWidth + 2 * DESK_MARGIN;
-    const height = outer.offsetHeight + 2 * DESK_MARGIN;
     const room = document.documentElement;
-    fitScale = Math.min(1, room.clientWidth / width, room.clientHeight / height);
-    desk.style.height = `${Math.floor(height * fitScale)}px`;
+    const fits = (margin) => Math.min(1, room.clientWidth / (outer.offsetWidth + 2 * margin),
+                                      room.clientHeight / (outer.offsetHeight + 2 * margin));
+    fitScale = fits(0) < 1 ? fits(DESK_MARGIN) : 1;
+    const even = Math.floor(devicePixelRatio * fitScale * 2) / 2;
+    if (fitScale < 1 && even >= 1) {
+        fitScale = even / devicePixelRatio;
+    }
+    const height = outer.offsetHeight * fitScale;
+    const margin = Math.min(DESK_MARGIN, Math.max(0, (room.clientHeight - height) / 2));
+    desk.style.height = `${Math.floor(height + 2 * margin)}px`;
     // On whole device pixels, so the text stays on their grid.
     const onDevicePixels = (pixels) => Math.round(pixels * devicePixelRatio) / devicePixelRatio;
     stage.style.left = `${onDevicePixels((room.clientWidth - outer.offsetWidth * fitScale) / 2)}px`;
-    stage.style.top = `${onDevicePixels(DESK_MARGIN * fitScale)}px`;
+    stage.style.top = `${onDevicePixels(margin)}px`;
     stage.style.transform = fitScale < 1 ? `scale(${fitScale})` : "";
     const ratio = devicePixelRatio * fitScale;
     setDense(ratio > 1);
