@@ -226,6 +226,16 @@ class ScreensTest(unittest.TestCase):
                     self.assertEqual(natural, shown * (1 if ratio == 1 else 2), source)
                 self.assertEqual(js("return document.documentElement.classList.contains('dense')"), ratio > 1)
 
+    def test_zoomed_while_open(self):
+        """Zoomed to 200 % (half the viewport in pixels twice as dense), the open window takes
+        the dense artwork and face."""
+        open_page(1800, 1400, 1)
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 900, "height": 700, "deviceScaleFactor": 2, "mobile": False})
+        xserver.wait_for("the dense window", lambda: js(
+            "return document.documentElement.classList.contains('dense')"), interval=0.02)
+        self.assertTrue(js("return document.querySelector('.caption-icon').src.endsWith('tapvale-16@2x.png')"))
+
     def test_window_fits_and_plays(self):
         """A small viewport and zoomed ones (a zoomed page is a smaller viewport of denser
         pixels) show the whole window, scaled, and the game plays in it."""

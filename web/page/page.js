@@ -665,6 +665,16 @@ function alignToDevicePixels(target) {
 
 window.addEventListener("resize", fitWindow);
 
+// A window moved to a screen of another density, which changes no size.
+function watchDensity() {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", () => {
+        fitWindow();
+        watchDensity();
+    }, {once: true});
+}
+
+watchDensity();
+
 // --- Start ---
 
 window.addEventListener("keydown", onKeyDown, true);
