@@ -49,6 +49,9 @@ def setUpModule():
         raise unittest.SkipTest("missing: " + ", ".join(lacking))
     server = page_browser.serve(PAGE_DIR)
     driver = page_browser.start(["--force-device-scale-factor=1", "--lang=zh-CN"], {"TZ": "UTC"})
+    # Room for the window at its own size, whatever the browser's bars take of its window.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 900, "height": 700, "deviceScaleFactor": 1, "mobile": False})
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SET_CLOCK})
 
 
@@ -85,7 +88,7 @@ class PageTest(unittest.TestCase):
     def tiles(self):
         """Each lane's letter and place, or None for a hidden tile."""
         return self.js("""return [...document.querySelectorAll('.tile')].map(t => t.hidden ? null :
-            [t.src.match(/letter_(.)\\.png/)[1].toUpperCase(), ...t.rect]);""")
+            [t.dataset.art.slice(-1).toUpperCase(), ...t.rect]);""")
 
     def focused(self):
         return self.js("const e = document.activeElement; return e && (e.getAttribute('aria-label')"
@@ -185,8 +188,9 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.field(IDC_TYPED), "打字数：1个")
 
     def test_frame_and_window_menu_as_the_desktop_window_has_them(self):
-        """The skin's edge, caption bar and ink in its colours and sizes, and the window menu of
-        Alt+Space: moving and minimising greyed out, as the browser keeps them."""
+        """The skin's edge, caption bar and ink in the desktop window's colours and sizes; the
+        window menu of Alt+Space with moving and minimising greyed out and 关闭 without a
+        shortcut, as the browser keeps them and Alt+F4."""
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
         skin = self.js("""const style = (q) => getComputedStyle(document.querySelector(q));
@@ -195,12 +199,26 @@ class PageTest(unittest.TestCase):
                     height('.window .caption'), height('.window') - height('.window .client')];""")
         self.assertEqual(skin, ["rgb(111, 154, 42)", "rgb(21, 40, 10)", 26, 28])
         ActionChains(driver).key_down(Keys.ALT).send_keys(" ").key_up(Keys.ALT).perform()
-        entries = self.js("return [...document.querySelectorAll('.menu .menu-item')]"
-                          ".map(e => [e.textContent, e.classList.contains('disabled')])")
-        self.assertEqual(entries, [["移动(M)", True], ["最小化(N)", True], ["关闭(C)Alt+F4", False],
-                                   ["关于 Tapvale(A)...", False]])
+        rows = self.js("return [...document.querySelectorAll('.menu-item')].map(r =>"
+                       " [r.querySelector('.menu-text').textContent,"
+                       " r.querySelector('.menu-shortcut').textContent, r.classList.contains('disabled')])")
+        self.assertEqual(rows, [["移动(M)", "", True], ["最小化(N)", "", True], ["关闭(C)", "", False],
+                                ["关于 Tapvale(A)...", "", False]])
         self.keys(Keys.ESCAPE)
         self.assertFalse(self.js("return !!document.querySelector('.menu')"))
+
+    def test_served_files_only(self):
+        """The page's folders are not listed; opened from a file, the page says to serve it."""
+        import urllib.error
+        import urllib.request
+        for folder in ("art/", "fonts/"):
+            with self.subTest(folder), self.assertRaises(urllib.error.HTTPError) as refused:
+                urllib.request.urlopen(server.url + folder)
+            self.assertEqual(refused.exception.code, 404)
+        driver.get((PAGE_DIR / "index.html").as_uri())
+        wait_for("the notice", lambda: self.js("return document.body.dataset.ready === 'notice'"))
+        self.assertIn("tools/web", self.js("return document.getElementById('unserved').innerText"))
+        self.assertTrue(self.js("return document.getElementById('unserved').checkVisibility()"))
 
     def test_the_ways_the_game_closes(self):
         """Esc, Enter in a field, 退出 and the close box close the game; it opens again."""
