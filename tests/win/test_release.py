@@ -54,6 +54,11 @@ def check_packed_texts(test, folder):
         test.assertIn(words, text)
 
 
+def unix_path(drive, path):
+    """Where a path of the prefix's drive C: is."""
+    return drive.joinpath(*PureWindowsPath(path).parts[1:])
+
+
 def files_under(folder):
     """Every file and folder below folder, as paths relative to it."""
     return {p.relative_to(folder) for p in folder.rglob("*")}
@@ -73,7 +78,7 @@ class ReleaseTest(unittest.TestCase):
         drive = Path(prefix.env["WINEPREFIX"], "drive_c")
 
         def unix(path):
-            return drive.joinpath(*PureWindowsPath(path).parts[1:])
+            return unix_path(drive, path)
 
         def registry_of_tapvale():
             """The keys of the whole registry that name Tapvale, with their values."""
@@ -120,6 +125,52 @@ class ReleaseTest(unittest.TestCase):
         subprocess.run(["wineserver", "-w"], env=prefix.env, timeout=SETUP_TIMEOUT, check=True)
         self.assertEqual(outside_temp(files_under(drive)), files_before)
         self.assertEqual(registry_of_tapvale(), registry_before)
+
+    def test_a_running_game_and_a_second_folder(self):
+        wine = self.enterContext(WineTapvale(command=None))
+        prefix = wine.prefix
+        drive = Path(prefix.env["WINEPREFIX"], "drive_c")
+        folder = r"C:\Games\Tapvale"
+        installed = drive / "Games" / "Tapvale"
+
+        def status(*command):
+            return subprocess.run(["wine", *map(str, command)], env=prefix.env,
+                                  stdin=subprocess.DEVNULL, timeout=SETUP_TIMEOUT).returncode
+
+        def entry():
+            out = prefix.run(["reg", "query", UNINSTALL_KEY], capture_output=True).stdout
+            return dict(re.findall(r"^\s+(.+?)\s+REG_\w+\s+(.*?)\s*$", out.decode(), re.M))
+
+        self.assertEqual(status(INSTALLER, "/S", "/D=" + folder), 0)
+        self.assertEqual(entry()["InstallLocation"], folder)
+        self.assertGreater(int(entry()["EstimatedSize"], 16), 0)
+        # The language the silent run took, for the uninstaller: it asks no more.
+        self.assertIn("Installer Language", entry())
+        mark = b"a copy the player has"
+        (installed / "README.txt").write_bytes(mark)
+        kept = files_under(drive)
+
+        # While the game runs from there, neither the installer nor the uninstaller (run in
+        # place, so that its own status is seen) does anything, and both fail.
+        main = wine.launch(installed / "Tapvale.exe")
+        self.assertTrue(main.text.startswith(CAPTION))
+        self.assertEqual(status(INSTALLER, "/S"), 2)
+        self.assertEqual(status(installed / "Uninstall.exe", "/S", "_?=" + folder), 2)
+        self.assertEqual(files_under(drive), kept)
+        self.assertEqual((installed / "README.txt").read_bytes(), mark)
+        self.assertEqual(entry()["InstallLocation"], folder)
+        wine.key("Escape")
+        self.assertEqual(wine.exit_status(), 0)
+
+        # Another folder is refused while the first copy is installed; without one, the
+        # installer updates that copy where it is.
+        self.assertEqual(status(INSTALLER, "/S", r"/D=C:\Other\Tapvale"), 2)
+        self.assertFalse((drive / "Other").exists())
+        self.assertEqual(status(INSTALLER, "/S"), 0)
+        check_packed_texts(self, installed)
+        self.assertFalse(unix_path(drive, INSTALL_DIR).exists())
+        self.assertEqual(entry()["InstallLocation"], folder)
+        self.assertEqual(shortcut_target(unix_path(drive, SHORTCUT)), folder + r"\Tapvale.exe")
 
     def test_the_zip_unpacked_anywhere(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="tapvale-zip-")))
