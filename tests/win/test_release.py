@@ -1,8 +1,10 @@
 """The Windows release as a player gets it, under Wine: the installer run silently in a fresh
 prefix (its files, the Start-menu shortcut that starts the game, the Add/Remove entry, and the
 uninstaller that takes all of it away again), and the zip unpacked into a fresh folder; the
-build's one version in the file names, the version blocks and the Add/Remove entry. Needs
-the Windows build with its packages (tools/setup-win --test); skipped without them."""
+build's one version in the file names, the version blocks and the Add/Remove entry; the
+source archive beside them. A running game and a second folder: what the installer and the
+uninstaller refuse, and the status they end with. Needs the Windows build with its packages
+(tools/setup-win --test); skipped without them."""
 
 import os
 import re
@@ -20,6 +22,7 @@ from wine_tapvale import SOURCE_DIR, WIN_BUILD, WineTapvale
 VERSION = os.environ.get("TAPVALE_VERSION", "")
 INSTALLER = WIN_BUILD / f"Tapvale-{VERSION}-win-i686.exe"
 ZIP = WIN_BUILD / f"Tapvale-{VERSION}-win-i686.zip"
+SOURCE = WIN_BUILD / f"Tapvale-{VERSION}-source.zip"
 PACKED = {"Tapvale.exe", "LICENSE.txt", "README.txt"}
 
 INSTALL_DIR = r"C:\Program Files\Tapvale"
@@ -126,6 +129,18 @@ class ReleaseTest(unittest.TestCase):
         self.assertEqual(outside_temp(files_under(drive)), files_before)
         self.assertEqual(registry_of_tapvale(), registry_before)
 
+    def test_the_source_of_this_build(self):
+        # Every file of the repository, under a folder named for the version, and the build's
+        # own CMakeLists.txt as it is.
+        tracked = subprocess.run(["git", "ls-files", "-z"], cwd=SOURCE_DIR, check=True,
+                                 capture_output=True).stdout.decode().split("\0")
+        top = f"Tapvale-{VERSION}/"
+        with zipfile.ZipFile(SOURCE) as archive:
+            names = {name for name in archive.namelist() if not name.endswith("/")}
+            self.assertLessEqual({top + name for name in tracked if name}, names)
+            self.assertEqual(archive.read(top + "CMakeLists.txt"),
+                             (SOURCE_DIR / "CMakeLists.txt").read_bytes())
+
     def test_a_running_game_and_a_second_folder(self):
         wine = self.enterContext(WineTapvale(command=None))
         prefix = wine.prefix
@@ -178,11 +193,14 @@ class ReleaseTest(unittest.TestCase):
             self.assertEqual(set(archive.namelist()), PACKED)
             archive.extractall(folder)
         check_packed_texts(self, folder)
+        # README.txt names the source archive that lies beside the zip, in both languages.
+        readme = (folder / "README.txt").read_text(encoding="utf-8-sig")
+        self.assertEqual(readme.count(SOURCE.name), 2)
         self.assertEqual(file_version(folder / "Tapvale.exe"), VERSION)
         wine = self.enterContext(WineTapvale(command=None))
         self.play_and_quit(wine, folder / "Tapvale.exe")
 
 
 if __name__ == "__main__":
-    wt.skip_unless_ready(INSTALLER, ZIP, wt.WINDOW_LIST_EXE)
+    wt.skip_unless_ready(INSTALLER, ZIP, SOURCE, wt.WINDOW_LIST_EXE)
     unittest.main()
