@@ -18,11 +18,7 @@ int SystemMetricAt(int index, int dpi);
 // without a menu, at the density.
 void AddFrameAt(RECT& rect, DWORD style, DWORD exStyle, int dpi);
 
-// Device pixels of a length or position in the program's pixels, halves away from zero; and
-// back, which gives the same length again for any density from 96 up.
+// Device pixels of a length or position in the program's pixels, halves away from zero.
 inline int ToDevice(int pixels, int dpi) {
     return MulDiv(pixels, dpi, BASE_DPI);
-}
-inline int FromDevice(int devicePixels, int dpi) {
-    return MulDiv(devicePixels, BASE_DPI, dpi);
 }
