@@ -197,10 +197,41 @@ touch "$1"
 
 
 class Awesome(X11Desktop):
-    """awesome with Debian's configuration of it: its own bar along the top, below the
-    tests' dock, and a title bar of its own on every window."""
+    """awesome on its floating layout with the rules of Debian's configuration of it for
+    every window but the placement clear of other windows, without its bar: the tests' dock,
+    which it manages as a client, stands in its place. It publishes no work area."""
 
-    WINDOW_MANAGER = ["awesome"]
+    WORK_AREA = I3.WORK_AREA
+    CONFIG = """local awful = require("awful")
+require("awful.autofocus")
+local beautiful = require("beautiful")
+local gears = require("gears")
+beautiful.init(gears.filesystem.get_themes_dir() .. "default/theme.lua")
+awful.layout.layouts = { awful.layout.suit.floating }
+awful.screen.connect_for_each_screen(function(s)
+    awful.tag({ "1" }, s, awful.layout.layouts[1])
+end)
+awful.rules.rules = {
+    { rule = { }, properties = {
+        border_width = beautiful.border_width, border_color = beautiful.border_normal,
+        focus = awful.client.focus.filter, raise = true, screen = awful.screen.preferred,
+        placement = awful.placement.no_offscreen } },
+}
+"""
+
+    def _start_desktop(self):
+        config = os.path.join(self.home, "rc.lua")
+        with open(config, "w") as f:
+            f.write(self.CONFIG)
+        self.WINDOW_MANAGER = ["awesome", "-c", config]
+        super()._start_desktop()
+
+    def restore(self, window):
+        """awesome keeps a maximised window so, whatever its size hints, until asked once more
+        from awesome itself (Super+M): no client's request ends the state."""
+        subprocess.run(["awesome-client", "for _, c in ipairs(client.get()) do "
+                        "c.maximized = false end"], env=self.env, check=True,
+                       capture_output=True)
 
 
 class HostileClient(BareX):
