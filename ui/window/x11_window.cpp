@@ -263,7 +263,8 @@ std::optional<QRect> X11WorkArea(const QRect& monitor) {
             area &= strips;
         }
     }
-    return area;
+    // Struts that leave nothing of the monitor say nothing true of it.
+    return area.isEmpty() ? monitor : area;
 }
 
 bool X11LeftButtonHeld() {
