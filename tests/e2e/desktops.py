@@ -236,21 +236,22 @@ awful.rules.rules = {
 
 class HostileClient(BareX):
     """No window manager, and another client listed as a manager lists its clients, whose
-    strut and whose desktop's work area hold values no screen has."""
-
-    HUGE = [0x80000000, 0xFFFFFFFF]
+    strut along the right and bottom edges and whose desktop's work area hold values no
+    screen has."""
 
     def _start_desktop(self):
+        huge, all_ones = 0x80000000, 0xFFFFFFFF
         self._dock_display = x = xdisplay.Display(self.display_name)
         root = x.screen().root
         client = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
         client.change_property(x.intern_atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
-                               self.HUGE * 6)
+                               [0, huge, 0, huge, 0, 0, 0, HEIGHT - 1, 0, 0, 0, WIDTH - 1])
         client.map()
         root.change_property(x.intern_atom("_NET_CLIENT_LIST"), Xatom.WINDOW, 32, [client.id])
         root.change_property(x.intern_atom("_NET_CURRENT_DESKTOP"), Xatom.CARDINAL, 32,
-                             self.HUGE[1:])
-        root.change_property(x.intern_atom("_NET_WORKAREA"), Xatom.CARDINAL, 32, self.HUGE * 2)
+                             [all_ones])
+        root.change_property(x.intern_atom("_NET_WORKAREA"), Xatom.CARDINAL, 32,
+                             [huge, all_ones] * 2)
         x.sync()
 
 
