@@ -392,6 +392,10 @@ class DockOnTheOtherMonitorKwin(DockOnTheOtherMonitor):
     WINDOW_MANAGER, WM_ENV = KwinX11.WINDOW_MANAGER, KwinX11.WM_ENV
 
 
+class TwoMonitorsAwesome(TwoMonitors, Awesome):
+    pass
+
+
 class TwoMonitorsBare(TwoMonitors):
     """Without a window manager nobody keeps the dock's rows free: there is no dock."""
 

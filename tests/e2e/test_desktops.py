@@ -9,8 +9,8 @@ import pyatspi
 from desktops import (HEIGHT, WIDTH, Awesome, BareX, DockOnTheOtherMonitor,
                       DockOnTheOtherMonitorKwin, Fluxbox, Herbstluftwm, HostileClient, I3,
                       KwinX11, Openbox, Scale1_5, Scale2, Scale2SmallScreen, ScreenFactor2,
-                      Sway, TwoMonitors, TwoMonitorsBare, TwoMonitorsKwin, WaylandDesktop,
-                      Xfwm4, XftDpi192)
+                      Sway, TwoMonitors, TwoMonitorsAwesome, TwoMonitorsBare, TwoMonitorsKwin,
+                      WaylandDesktop, Xfwm4, XftDpi192)
 from session_desktops import KWin, Mutter
 from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, FIELDS, descendants, text_of, wait_for
 from test_input import type_pinyin_into_a_field_during_a_run, with_ibus
@@ -391,8 +391,8 @@ class ScaledScreensTest(unittest.TestCase):
                 self.close_box(app, box)
 
     def test_two_monitors_centred_on_the_primary_work_area(self):
-        for desktop in (TwoMonitors, TwoMonitorsKwin, TwoMonitorsBare, DockOnTheOtherMonitor,
-                        DockOnTheOtherMonitorKwin):
+        for desktop in (TwoMonitors, TwoMonitorsKwin, TwoMonitorsAwesome, TwoMonitorsBare,
+                        DockOnTheOtherMonitor, DockOnTheOtherMonitorKwin):
             with self.subTest(desktop.__name__), desktop() as app:
                 area = desktop.PRIMARY_WORK_AREA
                 self.assertCentred(app, area, app.geometry(app.window), "main window")
