@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 #include <string_view>
 #include <sys/mman.h>
@@ -27,17 +28,16 @@ void HandBackFontPages() {
     char line[4096];
     while (std::fgets(line, sizeof line, maps)) {
         // start-end perms offset device inode path
-        unsigned long start = 0;
-        unsigned long end = 0;
-        char perms[5] = {};
-        int pathAt = 0;
-        if (std::sscanf(line, "%lx-%lx %4s %*s %*s %*s %n", &start, &end, perms, &pathAt) < 3 ||
-            pathAt == 0 || std::string_view(perms).substr(0, 3) != "r--")
+        std::string_view fields(line);
+        if (fields.ends_with('\n'))
+            fields.remove_suffix(1);
+        const std::size_t pathAt = fields.find('/');
+        if (pathAt == std::string_view::npos || !IsFontFile(fields.substr(pathAt)))
             continue;
-        std::string_view path(line + pathAt);
-        if (path.ends_with('\n'))
-            path.remove_suffix(1);
-        if (end > start && IsFontFile(path))
+        char* rest = nullptr;
+        const unsigned long start = std::strtoul(line, &rest, 16);
+        const unsigned long end = std::strtoul(rest + 1, &rest, 16);
+        if (std::string_view(rest).starts_with(" r--") && end > start)
             madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
     }
     std::fclose(maps);

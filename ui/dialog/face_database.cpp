@@ -2,11 +2,15 @@
 
 #include "ui/dialog/template_font.h"
 
-#include <QDir>
-#include <QFile>
 #include <QtGlobal>
 #include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -39,29 +43,47 @@ constexpr const char* KEPT_FOR_EVERY_FAMILY[] = {
 };
 constexpr char FAMILY_TEST[] = "name=\"family\"";
 
-bool ContainsAny(const QByteArray& rules, const auto& marks) {
-    return std::ranges::any_of(marks, [&](const char* mark) { return rules.contains(mark); });
+bool ContainsAny(std::string_view rules, const auto& marks) {
+    return std::ranges::any_of(
+        marks, [&](const char* mark) { return rules.find(mark) != std::string_view::npos; });
 }
 
-bool RulesKept(const QByteArray& rules) {
-    return ContainsAny(rules, KEPT_WHEREVER) ||
-           (ContainsAny(rules, KEPT_FOR_EVERY_FAMILY) && !rules.contains(FAMILY_TEST));
+bool RulesKept(std::string_view rules) {
+    return ContainsAny(rules, KEPT_WHEREVER) || (ContainsAny(rules, KEPT_FOR_EVERY_FAMILY) &&
+                                                 rules.find(FAMILY_TEST) == std::string_view::npos);
+}
+
+// The whole file, or nothing; read with the system's calls, as this runs for every file of the
+// folder before anything else of the start-up.
+std::string ReadFile(const std::string& path) {
+    std::string text;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    char buffer[16384];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    close(fd);
+    return text;
 }
 
 // In the order fontconfig reads the folder: by file name, byte for byte.
-QByteArray FaceConfig() {
-    QStringList files = QDir(QString::fromLatin1(SYSTEM_RULES))
-                            .entryList({QStringLiteral("*.conf")}, QDir::Files | QDir::Readable);
-    std::sort(files.begin(), files.end(),
-              [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
-    QByteArray config(FACE_CONFIG_HEAD);
-    for (const QString& name : files) {
-        const QString path = QString::fromLatin1(SYSTEM_RULES) + u'/' + name;
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && RulesKept(file.readAll())) {
-            config += "  <include ignore_missing=\"yes\">" + path.toHtmlEscaped().toUtf8() +
-                      "</include>\n";
+std::string FaceConfig() {
+    std::vector<std::string> names;
+    if (DIR* folder = opendir(SYSTEM_RULES)) {
+        while (const dirent* entry = readdir(folder)) {
+            const std::string_view name = entry->d_name;
+            if (name.ends_with(".conf"))
+                names.emplace_back(name);
         }
+        closedir(folder);
+    }
+    std::ranges::sort(names);
+    std::string config = FACE_CONFIG_HEAD;
+    for (const std::string& name : names) {
+        const std::string path = std::string(SYSTEM_RULES) + '/' + name;
+        if (RulesKept(ReadFile(path)))
+            config += "  <include ignore_missing=\"yes\">" + path + "</include>\n";
     }
     return config + FACE_CONFIG_TAIL;
 }
@@ -86,11 +108,11 @@ bool UseTemplateFaceDatabase() {
         qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
         return false;
     FcConfig* config = FcConfigCreate();
-    const QByteArray faceConfig = FaceConfig();
+    const std::string faceConfig = FaceConfig();
     const bool complete =
         config &&
-        FcConfigParseAndLoadFromMemory(
-            config, reinterpret_cast<const FcChar8*>(faceConfig.constData()), FcFalse) &&
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(faceConfig.c_str()),
+                                       FcFalse) &&
         FcConfigBuildFonts(config) && HasFamily(config, TEMPLATE_FACE) &&
         HasFamily(config, DENSE_TEMPLATE_FACE);
     if (complete)
