@@ -1,8 +1,8 @@
 // A minimal Win32 program around the Windows build's own main window template: what any program
 // pays to put that dialog on screen with the system's dialog manager, and nothing of the game.
-#include <windows.h>
-
 #include "res/resource_ids.h"
+
+#include <windows.h>
 
 namespace {
 

@@ -4,15 +4,14 @@
 //   font_namespace FOLDER CACHE_FOLDER FONT_FILE ... -- PROGRAM [ARG ...]
 // Each FONT_FILE (under /usr/share/fonts) is bound onto its placeholder in FOLDER first. One
 // process that execs the program, so the program keeps its pid and pays no shell's start.
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sched.h>
 #include <string>
 #include <string_view>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,17 +37,19 @@ bool Bind(const std::string& from, const std::string& onto, unsigned long flags 
 
 int main(int argc, char* argv[]) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: font_namespace FOLDER CACHE_FOLDER FONT_FILE ... -- PROGRAM\n");
+        std::fprintf(stderr,
+                     "usage: font_namespace FOLDER CACHE_FOLDER FONT_FILE ... -- PROGRAM\n");
         return 2;
     }
     const std::string folder = argv[1];
     const std::string cache = argv[2];
     const uid_t uid = getuid();
     const gid_t gid = getgid();
-    // As root of a user namespace of its own, which may make mounts in its mount namespace.
+    // In a user namespace of its own, as the same user, which may make mounts in its mount
+    // namespace until it execs the program.
     if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !Write("/proc/self/setgroups", "deny") ||
-        !Write("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1\n") ||
-        !Write("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1\n")) {
+        !Write("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1\n") ||
+        !Write("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1\n")) {
         std::perror("font_namespace: namespaces");
         return 1;
     }

@@ -48,11 +48,6 @@ bool ContainsAny(std::string_view rules, const auto& marks) {
         marks, [&](const char* mark) { return rules.find(mark) != std::string_view::npos; });
 }
 
-bool RulesKept(std::string_view rules) {
-    return ContainsAny(rules, KEPT_WHEREVER) || (ContainsAny(rules, KEPT_FOR_EVERY_FAMILY) &&
-                                                 rules.find(FAMILY_TEST) == std::string_view::npos);
-}
-
 // The whole file, or nothing; read with the system's calls, as this runs for every file of the
 // folder before anything else of the start-up.
 std::string ReadFile(const std::string& path) {
@@ -82,7 +77,7 @@ std::string FaceConfig() {
     std::string config = FACE_CONFIG_HEAD;
     for (const std::string& name : names) {
         const std::string path = std::string(SYSTEM_RULES) + '/' + name;
-        if (RulesKept(ReadFile(path)))
+        if (FaceRulesKept(ReadFile(path)))
             config += "  <include ignore_missing=\"yes\">" + path + "</include>\n";
     }
     return config + FACE_CONFIG_TAIL;
@@ -102,6 +97,11 @@ bool HasFamily(FcConfig* config, const char* family) {
 }
 
 } // namespace
+
+bool FaceRulesKept(std::string_view rules) {
+    return ContainsAny(rules, KEPT_WHEREVER) || (ContainsAny(rules, KEPT_FOR_EVERY_FAMILY) &&
+                                                 rules.find(FAMILY_TEST) == std::string_view::npos);
+}
 
 bool UseTemplateFaceDatabase() {
     if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") ||
