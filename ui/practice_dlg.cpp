@@ -94,9 +94,12 @@ void CPracticeDlg::DoDataExchange() {
     for (const auto& [id, member] : buttons) {
         this->*member = static_cast<CImageButton*>(m_items.Item(id));
     }
-    for (const FieldBinding& field : FIELD_BINDINGS) {
-        this->*field.member = static_cast<QLineEdit*>(m_items.Item(field.id));
-        (this->*field.member)->setAccessibleName(QString::fromUtf8(field.accessibleName));
+    for (std::size_t i = 0; i < FIELD_BINDINGS.size(); ++i) {
+        const FieldBinding& field = FIELD_BINDINGS[i];
+        QLineEdit* edit = this->*field.member = static_cast<QLineEdit*>(m_items.Item(field.id));
+        edit->setAccessibleName(QString::fromUtf8(field.accessibleName));
+        // A status field shows what the run writes into it; only the settings take typing.
+        edit->setReadOnly(PRACTICE_FIELDS[i].liveText != nullptr);
     }
 }
 
