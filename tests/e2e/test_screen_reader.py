@@ -1,0 +1,67 @@
+"""What Orca says of the program, with Orca already running: the window at the start, the
+letters as a run brings them, the counters and the boxes."""
+
+import unittest
+
+from screen_reader import ScreenReader, missing
+from tapvale_e2e import OPENING_LETTERS, Tapvale, hit_letter
+
+CAPTION = "Molvane指法练习软件 E-mail:tapvale@example.org"
+
+
+def setUpModule():
+    if missing():
+        raise unittest.SkipTest("missing: " + ", ".join(missing()))
+
+
+class ScreenReaderTest(unittest.TestCase):
+    def setUp(self):
+        self.app = Tapvale().__enter__()
+        self.addCleanup(self.app.__exit__, None, None, None)
+        self.reader = ScreenReader(self.app.env).start()
+        self.addCleanup(self.reader.stop)
+        self.heard = self.reader.wait_said(f"{CAPTION} dialog.")
+        self.heard = self.reader.wait_said("开始 push button.", self.heard)
+
+    def hear(self, *keys, then):
+        """Presses the keys and waits for each of the utterances then, in order."""
+        self.app.key(*keys)
+        for said in then if isinstance(then, list) else [then]:
+            self.heard = self.reader.wait_said(said, self.heard)
+
+    def test_a_run_is_heard_letter_by_letter(self):
+        # All ten at the start, in lane order, then each lane's next letter as it comes.
+        self.hear("Return", then=f"notification {' '.join(OPENING_LETTERS)}.")
+        first = OPENING_LETTERS[0]
+        self.hear(first.lower(), then=f"notification {hit_letter(0, first)}.")
+        # Two lanes hit by one key come in one utterance, in lane order.
+        lanes = [lane for lane, letter in enumerate(OPENING_LETTERS) if letter == "T"]
+        self.assertGreater(len(lanes), 1)
+        news = " ".join(hit_letter(lane, "T") for lane in lanes)
+        self.hear("t", then=f"notification {news}.")
+
+    def test_counters_boxes_and_the_window_menu_are_read_with_their_text(self):
+        self.hear("Tab", "Tab", then="取消 push button.")
+        # The status fields by name, read-only, then what they show.
+        for name, idle in [("时间", "时间：0分0秒"), ("打字数", "打字数：0个"),
+                           ("错误数", "错误数：0个"), ("漏打数", "漏打数：0个"),
+                           ("正确率", "正确率：0.0%"), ("速度", "速度：0个/分")]:
+            self.hear("Tab", then=f"{name} read only text.")
+        # The settings take typing; their units are said after them.
+        self.hear("Tab", then=["设置练习时间 text.", "分钟."])
+        self.app.key("ctrl+a", "0")
+        self.hear("Tab", then=["下降间隔时间 text.", "毫秒."])
+        self.hear("Tab", then="开始 push button.")
+
+        # The window menu, opened from the keyboard, starts on its first entry.
+        self.hear("alt+space", then="移动(M)")
+        self.hear("a", then="关于Molvane指法练习 dialog Molvane指法练习软件1.0.0.0 "
+                            "e-mail:tapvale@example.org.")
+        self.hear("Return", then="开始 push button.")
+
+        # A run of no minutes ends at once in the summary, read with all its figures.
+        self.hear("Return", then=lambda said: "时间：00分00秒" in said and "速度：000个/分" in said)
+
+
+if __name__ == "__main__":
+    unittest.main()
