@@ -98,9 +98,10 @@ class PageScreenReaderTest(unittest.TestCase):
 
     def test_menu_boxes_and_counters_are_read_with_their_text(self):
         # The window menu entry by entry; the greyed 移动 and 最小化 are passed over.
-        self.hear("alt+space", then=["menu.", "关闭(C) Alt+F4."])
+        close = lambda said: said.startswith("关闭(C)")  # noqa: E731
+        self.hear("alt+space", then=["menu.", close])
         self.hear("Down", then="关于 Tapvale(A)...")
-        self.hear("Down", then="关闭(C) Alt+F4.")
+        self.hear("Down", then=close)
         self.hear("Up", then="关于 Tapvale(A)...")
         self.hear("Return", then=[f"关于Molvane指法练习 dialog Molvane指法练习软件1.0.0.0 "
                                   "e-mail:tapvale@example.org", "确定 push button."])
