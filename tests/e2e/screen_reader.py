@@ -26,8 +26,9 @@ launcher["open"] = functools.partial(open, buffering=1)
 launcher["otherOrcas"] = lambda: []
 sys.exit(launcher["main"]())
 """
-# An utterance in the debug log: the text, then a voice's name or the voice's settings.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{", re.S)
+# An utterance in the debug log: the text, then maybe a voice's name, then the voice's
+# settings, alone or in a list.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\[?\{'", re.S)
 TIMEOUT = 20.0
 
 

@@ -3,6 +3,8 @@ letters as a run brings them, the counters and the boxes."""
 
 import unittest
 
+import pyatspi
+
 from screen_reader import ScreenReader, missing
 from tapvale_e2e import OPENING_LETTERS, Tapvale, hit_letter
 
@@ -28,10 +30,14 @@ class ScreenReaderTest(unittest.TestCase):
         self.app.key(*keys)
         for said in then if isinstance(then, list) else [then]:
             self.heard = self.reader.wait_said(said, self.heard)
+        return self.reader.said()[self.heard - 1]
 
     def test_a_run_is_heard_letter_by_letter(self):
         # All ten at the start, in lane order, then each lane's next letter as it comes.
         self.hear("Return", then=f"notification {' '.join(OPENING_LETTERS)}.")
+        # What the reader's review of the window finds over the lanes at any moment.
+        lanes = self.app.find(pyatspi.ROLE_LABEL, " ".join(OPENING_LETTERS))
+        self.assertTrue(lanes.getState().contains(pyatspi.STATE_SHOWING))
         first = OPENING_LETTERS[0]
         self.hear(first.lower(), then=f"notification {hit_letter(0, first)}.")
         # Two lanes hit by one key come in one utterance, in lane order.
@@ -60,7 +66,9 @@ class ScreenReaderTest(unittest.TestCase):
         self.hear("Return", then="开始 push button.")
 
         # A run of no minutes ends at once in the summary, read with all its figures.
-        self.hear("Return", then=lambda said: "时间：00分00秒" in said and "速度：000个/分" in said)
+        summary = self.hear("Return", then=lambda said: "时间：00分00秒" in said)
+        self.assertIn("速度：000个/分", summary)
+        self.assertNotRegex(summary, "[═║╔╗╚╝]")
 
 
 if __name__ == "__main__":

@@ -7,9 +7,9 @@
 
 namespace {
 
-// From the left of lane 0 to the right of lane 9, from the top of the lanes to the miss line.
-constexpr QRect LANES_RECT(LANE_LEFT, TILE_TOP, LANE_PITCH*(LANE_COUNT - 1) + TILE_SIZE,
-                           MISS_BOTTOM - TILE_TOP);
+// One pixel in the window's top-left corner, where only the background shows: a reader's
+// review of the window finds it first, and nothing that draws is hidden by it.
+constexpr QRect LANES_RECT(0, 0, 1, 1);
 
 // Shown again with each change, as a notification: a screen reader speaks a notification
 // when it appears, wherever the focus is. A window of its own that never reaches the screen,

@@ -1,5 +1,5 @@
 // What a screen reader has of the playfield. The tiles come and go as a run goes on, which a
-// screen reader that is already running does not follow; this object stands over the lanes
+// screen reader that is already running does not follow; this object stays in the window
 // for the window's life, named with the letters of the lanes that show one, in lane order,
 // and each time letters come it announces the new ones: all ten at the start of a run, a
 // lane's next letter after a hit or a miss.
