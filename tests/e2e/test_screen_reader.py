@@ -6,7 +6,7 @@ import unittest
 import pyatspi
 
 from screen_reader import ScreenReader, missing
-from tapvale_e2e import OPENING_LETTERS, Tapvale, hit_letter
+from tapvale_e2e import OPENING_LETTERS, Tapvale, hit_letter, wait_for
 
 CAPTION = "Molvane指法练习软件 E-mail:tapvale@example.org"
 
@@ -48,10 +48,8 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_counters_boxes_and_the_window_menu_are_read_with_their_text(self):
         self.hear("Tab", "Tab", then="取消 push button.")
-        # The status fields by name, read-only, then what they show.
-        for name, idle in [("时间", "时间：0分0秒"), ("打字数", "打字数：0个"),
-                           ("错误数", "错误数：0个"), ("漏打数", "漏打数：0个"),
-                           ("正确率", "正确率：0.0%"), ("速度", "速度：0个/分")]:
+        # The status fields by name, read-only.
+        for name in ["时间", "打字数", "错误数", "漏打数", "正确率", "速度"]:
             self.hear("Tab", then=f"{name} read only text.")
         # The settings take typing; their units are said after them.
         self.hear("Tab", then=["设置练习时间 text.", "分钟."])
@@ -59,8 +57,9 @@ class ScreenReaderTest(unittest.TestCase):
         self.hear("Tab", then=["下降间隔时间 text.", "毫秒."])
         self.hear("Tab", then="开始 push button.")
 
-        # The window menu, opened from the keyboard, starts on its first entry.
-        self.hear("alt+space", then="移动(M)")
+        # The About box from the window menu, by the caption's icon.
+        self.app.click_accessible(self.app.find(pyatspi.ROLE_IMAGE, "窗口菜单"))
+        wait_for("the window menu", lambda: len(self.app.windows()) == 2)
         self.hear("a", then="关于Molvane指法练习 dialog Molvane指法练习软件1.0.0.0 "
                             "e-mail:tapvale@example.org.")
         self.hear("Return", then="开始 push button.")
@@ -69,6 +68,11 @@ class ScreenReaderTest(unittest.TestCase):
         summary = self.hear("Return", then=lambda said: "时间：00分00秒" in said)
         self.assertIn("速度：000个/分", summary)
         self.assertNotRegex(summary, "[═║╔╗╚╝]")
+        self.hear("Return", then="开始 push button.")
+
+        # The window menu, opened from the keyboard, starts on its first entry. Last: with a
+        # screen reader the Alt key may reach the menu after it opened, and close it.
+        self.hear("alt+space", then="移动(M)")
 
 
 if __name__ == "__main__":
