@@ -1,7 +1,7 @@
 """What Orca says of the page in Chromium, with Orca already running and in its default mode:
-the window and 开始 at the start, letter keys that go to the game and count, the letters of a
-run, the window menu entry by entry, the About box and the summary with their text, and the
-counters read only by name.
+开始 at the start with the keys the game's, letter keys that count, the letters of a run, the
+window menu entry by entry, the About box and the summary with their text, and the counters
+read only by name.
 
 Needs the page, Chromium and Orca (tools/web --test --build-only)."""
 
@@ -25,7 +25,6 @@ import xserver  # noqa: E402
 import pyatspi  # noqa: E402
 
 PAGE_DIR = pathlib.Path(os.environ.get("TAPVALE_PAGE_DIR", SOURCE_DIR / "build-web" / "page"))
-CAPTION = "Molvane指法练习软件 E-mail:tapvale@example.org"
 TEN_LETTERS = re.compile(r"^[A-Z]( [A-Z]){9}$")
 
 
@@ -64,8 +63,10 @@ class PageScreenReaderTest(unittest.TestCase):
         self.addCleanup(xserver.stop, browser)
         # Without a window manager the keys go to the window under the pointer.
         self.xdotool("mousemove", "450", "400")
-        self.heard = self.reader.wait_said(f"{CAPTION} dialog", timeout=60)
-        self.heard = self.reader.wait_said("开始 push button.", self.heard)
+        # Orca reads the focus on 开始 and takes the window's keys for the game (its focus mode),
+        # whether the focus or the end of loading reaches it first.
+        self.reader.wait_said("开始 push button.", timeout=60)
+        self.heard = self.reader.wait_said("Focus mode")
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
@@ -103,8 +104,9 @@ class PageScreenReaderTest(unittest.TestCase):
         self.hear("Down", then="关于 Tapvale(A)...")
         self.hear("Down", then=close)
         self.hear("Up", then="关于 Tapvale(A)...")
-        self.hear("Return", then=[f"关于Molvane指法练习 dialog Molvane指法练习软件1.0.0.0 "
-                                  "e-mail:tapvale@example.org", "确定 push button."])
+        # The About box's text, said with its button, however Orca comes to it.
+        self.hear("Return", then=["确定 push button.",
+                                  "Molvane指法练习软件1.0.0.0 e-mail:tapvale@example.org."])
         self.hear("Return", then="开始 push button.")
 
         self.hear("Tab", "Tab", then="取消 push button.")

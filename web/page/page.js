@@ -185,6 +185,9 @@ const page = {
         view.buttons = new Map();
         view.tiles = [];
         view.newLanes = new Set();
+        // A screen reader takes the window's controls for widgets that get the keys (its focus
+        // mode) whichever gets the focus first and whenever the page has loaded.
+        view.client.setAttribute("role", "toolbar");
         view.announcer = unseen(element("div", null, view.client));
         view.announcer.setAttribute("aria-live", "polite");
         view.timers = new Map();
@@ -403,8 +406,7 @@ function command(id) {
 
 // --- Boxes: the About box and the summary, modal over the window ---
 
-function openBox(caption, className, fill, onClosed, template) {
-    const returnFocus = document.activeElement;
+function openBox(caption, className, fill, onClosed, template, returnFocus = document.activeElement) {
     const width = template ? template.width : 0;
     const height = template ? template.height : 0;
     let box;
@@ -421,11 +423,7 @@ function openBox(caption, className, fill, onClosed, template) {
     };
     const view = frame(caption, width, height, className, () => BOX_MENU, close);
     box = {overlay: element("div", "overlay"), outer: view.outer, client: view.client, close};
-    // Modal to screen readers too: the window behind is out of reach until the box closes.
     view.outer.setAttribute("aria-modal", "true");
-    if (windowView) {
-        windowView.outer.inert = true;
-    }
     box.overlay.appendChild(view.outer);
     // Centred over the window, as a modal box stands over its owner.
     windowView.stage.appendChild(box.overlay);
@@ -440,10 +438,13 @@ function openBox(caption, className, fill, onClosed, template) {
     }
     centreBox(box);
     ok.focus();
+    // Modal to screen readers too: the window behind is out of reach until the box closes.
+    // Only now, as the focus would leave an element made inert for the page itself.
+    windowView.outer.inert = true;
     return box;
 }
 
-function openAbout() {
+function openAbout(returnFocus) {
     openBox(aboutTemplate.caption, "about", (client) => {
         let ok = null;
         // The box is read with its lines, as a message box is.
@@ -468,8 +469,11 @@ function openAbout() {
             place(made, item.x, item.y, item.width, item.height);
         }
         client.closest(".frame").setAttribute("aria-describedby", texts.join(" "));
+        // And so is its button: a screen reader that comes to the button from within the box
+        // reads the box's name no more.
+        ok.setAttribute("aria-describedby", texts.join(" "));
         return ok;
-    }, () => {}, aboutTemplate);
+    }, () => {}, aboutTemplate, returnFocus);
 }
 
 // --- The window menu ---
@@ -501,10 +505,13 @@ function openMenu(entries, anchor, onClose, byKey = false) {
         element("span", "menu-shortcut", row).textContent = shortcut || "";
         if (entry.enabled !== false) {
             const choose = () => {
-                closeMenu();
                 if (entry.command === "about") {
-                    openAbout();
+                    // The box takes the focus straight from the entry, so that a screen reader
+                    // reads the box, and gives it back where the menu took it from.
+                    openAbout(returnFocus);
+                    closeMenu();
                 } else {
+                    closeMenu();
                     onClose();
                 }
             };
@@ -540,12 +547,13 @@ function closeMenuOutside(event) {
 
 function closeMenu() {
     if (menu) {
+        // The focus goes back before the menu goes, so that a screen reader follows it there
+        // rather than looking for a place of its own once the menu is gone.
         const {returnFocus} = menu;
-        const hadFocus = menu.list.contains(document.activeElement);
-        menu.list.remove();
-        if (hadFocus && returnFocus && returnFocus.isConnected) {
+        if (menu.list.contains(document.activeElement) && returnFocus && returnFocus.isConnected) {
             returnFocus.focus();
         }
+        menu.list.remove();
         menu = null;
         document.removeEventListener("mousedown", closeMenuOutside, true);
     }
