@@ -26,6 +26,6 @@ public:
 
 private:
     std::array<QLabel*, LANE_COUNT> m_tiles{};
-    std::array<QPixmap, LETTER_COUNT> m_images;
+    std::array<QPixmap, LETTER_COUNT> m_images; // read as each letter first shows
     CLaneLetters* m_readers = nullptr;
 };
