@@ -1,5 +1,6 @@
 #include "ui/skin/caption_bar.h"
 
+#include "res/caption_names.h"
 #include "res/palette_qt.h"
 #include "ui/dialog/template_font.h"
 #include "ui/window/system_move.h"
@@ -100,7 +101,7 @@ CCaptionBar::CCaptionBar(const QIcon& icon, const QString& caption, CaptionButto
         m_icon = new QLabel(this);
         m_icon->setPixmap(icon.pixmap(QSize(ICON_SIZE, ICON_SIZE), devicePixelRatioF()));
         m_icon->setFixedSize(ICON_SIZE, ICON_SIZE);
-        m_icon->setAccessibleName(QString::fromUtf8("窗口菜单"));
+        m_icon->setAccessibleName(QString::fromUtf8(CAPTION_ICON_NAME));
         row->addWidget(m_icon);
     }
 
@@ -111,12 +112,13 @@ CCaptionBar::CCaptionBar(const QIcon& icon, const QString& caption, CaptionButto
     row->addWidget(title, 1);
 
     if (buttons == CaptionButtons::MinimizeAndClose) {
-        QToolButton* minimize =
-            MakeButton("captionMinimize", Glyph::Minimize, QString::fromUtf8("最小化"), this);
+        QToolButton* minimize = MakeButton("captionMinimize", Glyph::Minimize,
+                                           QString::fromUtf8(MINIMIZE_BOX_NAME), this);
         connect(minimize, &QToolButton::clicked, this, &CCaptionBar::minimizeClicked);
         row->addWidget(minimize);
     }
-    QToolButton* close = MakeButton("captionClose", Glyph::Close, QString::fromUtf8("关闭"), this);
+    QToolButton* close =
+        MakeButton("captionClose", Glyph::Close, QString::fromUtf8(CLOSE_BOX_NAME), this);
     connect(close, &QToolButton::clicked, this, &CCaptionBar::closeClicked);
     row->addWidget(close);
 }

@@ -3,8 +3,8 @@
 // which builds the window from its templates through the calls of `page` below.
 "use strict";
 
-// The skin's sizes, the timer limits and the window menus come before this in the built
-// page, as constants of their C++ names (tools/shared-facts).
+// The skin's sizes, the timer limits, the window menus and the caption bar's names come before
+// this in the built page, as constants of their C++ names (tools/shared-facts).
 const APPLICATION_NAME = "Tapvale";
 const ICON_SIZE = 32;
 // Commands of the window, as its buttons and the dialog keys give them.
@@ -140,7 +140,7 @@ function frame(caption, clientWidth, clientHeight, className, menuEntries, onClo
     const bar = element("div", "caption", outer);
     if (className === "window" || className === "about") {
         const icon = image("tapvale-16", "caption-icon", bar);
-        icon.setAttribute("aria-label", "窗口菜单");
+        icon.setAttribute("aria-label", CAPTION_ICON_NAME);
         icon.addEventListener("mousedown", (event) => {
             event.preventDefault();
             if (event.detail >= 2) {
@@ -153,8 +153,8 @@ function frame(caption, clientWidth, clientHeight, className, menuEntries, onClo
     }
     element("span", "caption-text", bar).textContent = caption;
     const close = element("button", "caption-close", bar);
-    Object.assign(close, {tabIndex: -1, title: "关闭"});
-    close.setAttribute("aria-label", "关闭");
+    Object.assign(close, {tabIndex: -1, title: CLOSE_BOX_NAME});
+    close.setAttribute("aria-label", CLOSE_BOX_NAME);
     close.addEventListener("click", onClose);
     bar.addEventListener("contextmenu", (event) => {
         event.preventDefault();
