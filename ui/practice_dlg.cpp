@@ -114,8 +114,6 @@ void CPracticeDlg::DoDataExchange() {
         const FieldBinding& field = FIELD_BINDINGS[i];
         QLineEdit* edit = this->*field.member = static_cast<QLineEdit*>(m_items.Item(field.id));
         edit->setAccessibleName(QString::fromUtf8(FIELD_NAME_LIST[i].name));
-        // A status field shows what the run writes into it; only the settings take typing.
-        edit->setReadOnly(PRACTICE_FIELDS[i].liveText != nullptr);
     }
 }
 

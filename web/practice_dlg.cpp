@@ -43,8 +43,8 @@ EM_JS(void, page_set_button_image, (int id, const char* name), {
 EM_JS(void, page_set_tile_image, (int lane, const char* name, int letter), {
     Module.page.setTileImage(lane, UTF8ToString(name), String.fromCharCode(letter));
 });
-EM_JS(void, page_name_field, (int id, const char* name, int readOnly), {
-    Module.page.nameField(id, UTF8ToString(name), readOnly !== 0);
+EM_JS(void, page_name_field, (int id, const char* name), {
+    Module.page.nameField(id, UTF8ToString(name));
 });
 EM_JS(int, page_tile_rect, (int lane, int part), { return Module.page.tileRect(lane)[part]; });
 EM_JS(void, page_move_tile, (int lane, int x, int y, int width, int height), {
@@ -136,10 +136,8 @@ void CPracticeDlg::CreateFromTemplates() {
                   DluToPixelsX(width), DluToPixelsY(height));
     ABOUT_ITEMS(ABOUT_ITEM)
 #undef ABOUT_ITEM
-    // A status field shows what the run writes into it; only the settings take typing.
     for (std::size_t i = 0; i < PRACTICE_FIELDS.size(); ++i) {
-        page_name_field(PRACTICE_FIELDS[i].id, FIELD_NAME_LIST[i].name,
-                        PRACTICE_FIELDS[i].liveText != nullptr);
+        page_name_field(PRACTICE_FIELDS[i].id, FIELD_NAME_LIST[i].name);
     }
 }
 

@@ -48,9 +48,9 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_counters_boxes_and_the_window_menu_are_read_with_their_text(self):
         self.hear("Tab", "Tab", then="取消 push button.")
-        # The status fields by name, read-only.
+        # The status fields by name: ordinary fields, as the window's template makes them.
         for name in ["时间", "打字数", "错误数", "漏打数", "正确率", "速度"]:
-            self.hear("Tab", then=f"{name} read only text.")
+            self.hear("Tab", then=f"{name} text.")
         # The settings take typing; their units are said after them.
         self.hear("Tab", then=["设置练习时间 text.", "分钟."])
         self.app.key("ctrl+a", "0")

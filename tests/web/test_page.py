@@ -202,8 +202,8 @@ class PageTest(unittest.TestCase):
         fields = [(name, props.get("readonly", False), description)
                   for role, name, description, props in self.accessible() if role == "textbox"]
         self.assertEqual(fields, [
-            ("时间", True, ""), ("打字数", True, ""), ("错误数", True, ""), ("漏打数", True, ""),
-            ("正确率", True, ""), ("速度", True, ""), ("设置练习时间", False, "分钟"),
+            ("时间", False, ""), ("打字数", False, ""), ("错误数", False, ""), ("漏打数", False, ""),
+            ("正确率", False, ""), ("速度", False, ""), ("设置练习时间", False, "分钟"),
             ("下降间隔时间", False, "毫秒")])
 
         # The window menu from the keyboard: the focus on its first entry that can be chosen,

@@ -1,7 +1,7 @@
 """What Orca says of the page in Chromium, with Orca already running and in its default mode:
 开始 at the start with the keys the game's, letter keys that count, the letters of a run, the
 window menu entry by entry, the About box and the summary with their text, and the counters
-read only by name.
+by name.
 
 Needs the page, Chromium and Orca (tools/web --test --build-only)."""
 
@@ -110,7 +110,7 @@ class PageScreenReaderTest(unittest.TestCase):
 
         self.hear("Tab", "Tab", then="取消 push button.")
         for name in ["时间", "打字数", "错误数", "漏打数", "正确率", "速度"]:
-            self.hear("Tab", then=lambda said, name=name: said.startswith(f"{name} read only entry"))
+            self.hear("Tab", then=lambda said, name=name: said.startswith(f"{name} entry"))
         # The settings take typing; their units are said after them.
         self.hear("Tab", then=["设置练习时间 entry 3.", "分钟."])
         self.xdotool("key", "ctrl+a", "0")

@@ -231,10 +231,8 @@ const page = {
         view.lastItem = {kind, item, y, height};
     },
 
-    nameField(id, name, readOnly) {
-        const field = windowView.fields.get(id);
-        field.setAttribute("aria-label", name);
-        field.readOnly = readOnly;
+    nameField(id, name) {
+        windowView.fields.get(id).setAttribute("aria-label", name);
     },
 
     setAboutEntry(text) {
