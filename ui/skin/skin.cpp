@@ -47,6 +47,9 @@ QPushButton:pressed {
 QPushButton:focus {
     border-color: #3f6a14;
 }
+QPushButton:default {
+    border: 2px solid #3f6a14;
+}
 #frameEdge {
     background: #6f9a2a;
 }
