@@ -78,6 +78,7 @@ QMenu {
 }
 QMenu::item {
     padding: 3px 24px 3px 20px;
+    height: 12px;
 }
 QMenu::item:selected {
     background: #cfe5a0;

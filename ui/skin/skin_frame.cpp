@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 
 CSkinFrame::CSkinFrame(QWidget& window, const QIcon& icon, const QString& caption,
@@ -38,7 +39,14 @@ void CSkinFrame::AddWindowKeys() {
     // Shortcuts come before the focused control, so a push button never takes Alt+Space as
     // its Space.
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), &m_window);
-    connect(menuKey, &QShortcut::activated, this, [this] { OpenMenu(m_caption->MenuAnchor()); });
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        // Opened from the keyboard, the menu shows its first entry highlighted, once it runs.
+        QTimer::singleShot(0, &m_menu, [this] {
+            if (!m_menu.actions().isEmpty())
+                m_menu.setActiveAction(m_menu.actions().constFirst());
+        });
+        OpenMenu(m_caption->MenuAnchor());
+    });
     // The close entry's key, for where no window manager binds it.
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), &m_window);
     connect(closeKey, &QShortcut::activated, this, [this] { emit command(SC_CLOSE); });
