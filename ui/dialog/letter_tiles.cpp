@@ -22,15 +22,15 @@ void LetterTiles::Create(QWidget* parent, DialogItems& items) {
         m_tiles[lane] = tile;
         items.Add(IDC_TILE0 + lane, tile);
     }
-    for (LetterCode code = 1; code <= LETTER_COUNT; ++code) {
-        m_images[LetterIndex(code)] =
-            LoadResourcePixmap(LetterBitmapId(LetterOf(code)), parent->devicePixelRatioF());
-    }
 }
 
 void LetterTiles::SetImage(int lane, LetterCode code) {
     QLabel* tile = m_tiles.at(lane);
-    tile->setPixmap(m_images.at(LetterIndex(code)));
+    // Each image is read the first time a tile shows its letter: the window opens without a run.
+    QPixmap& image = m_images.at(LetterIndex(code));
+    if (image.isNull())
+        image = LoadResourcePixmap(LetterBitmapId(LetterOf(code)), tile->devicePixelRatioF());
+    tile->setPixmap(image);
     tile->setAccessibleName(QString(QChar(LetterOf(code))));
 }
 

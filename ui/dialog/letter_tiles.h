@@ -24,5 +24,5 @@ public:
 
 private:
     std::array<QLabel*, LANE_COUNT> m_tiles{};
-    std::array<QPixmap, LETTER_COUNT> m_images;
+    std::array<QPixmap, LETTER_COUNT> m_images; // read as each letter first shows
 };
