@@ -78,11 +78,10 @@ update_lists() {
 # another architecture (wine32:i386) has that architecture added first. Waits for a lock
 # that another install holds; where root cannot be had, or apt knows no such package or
 # cannot meet its dependencies even with fresh package lists, ends with unavailable_status.
-install_missing() { # [--no-install-recommends] PACKAGE ...
-    local options=()
-    if [[ ${1-} == --no-install-recommends ]]; then
-        options+=("$1") && shift
-    fi
+# Recommends are left out (kwin-common's alone would bring a whole Plasma desktop): the lists
+# name every package that is needed.
+install_missing() { # PACKAGE ...
+    local options=(--no-install-recommends)
     local missing=() package
     for package; do
         installed "$package" || missing+=("$package")
