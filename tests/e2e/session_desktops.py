@@ -18,6 +18,7 @@ from desktops import HEIGHT, WIDTH, WaylandDesktop
 from mutter_remote import MutterRemote, connect, has_owner
 from tapvale_e2e import screen_extents, wait_for
 import wayland_input
+from wayland_input import BTN_LEFT
 
 BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -213,8 +214,8 @@ class InputProcess:
     def move_to(self, x, y, width=None, height=None):
         self._do(f"move {x} {y}")
 
-    def button(self, pressed):
-        self._do(f"button {int(pressed)}")
+    def button(self, pressed, button=BTN_LEFT):
+        self._do(f"button {int(pressed)} {button}")
 
     def close(self):
         self.proc.stdin.close()
@@ -229,6 +230,7 @@ class KWin(SessionDesktop):
     over its parent."""
 
     def _start_compositor(self):
+        self._give_alt_space_to_the_launcher()
         kwin = os.path.join(self.home, "kwin_wayland")
         shutil.copy("/usr/bin/kwin_wayland", kwin)
         self.scripts = os.path.join(self.home, "scripts")
@@ -249,6 +251,17 @@ class KWin(SessionDesktop):
         self.input = InputProcess(self._run(["/usr/bin/python3", client, self.wayland],
                                             stdout=subprocess.PIPE, stdin=subprocess.PIPE,
                                             stderr=None))
+
+    def _give_alt_space_to_the_launcher(self):
+        """On a Plasma desktop KRunner, its launcher, holds Alt+Space (and Alt+F2) through
+        KWin's global shortcuts, from a file of plasma-workspace that KWin reads at start.
+        The user's own file of that name comes first: the key is the launcher's whether or
+        not plasma-workspace is installed, and pressing it starts nothing."""
+        folder = os.path.join(self.session_env["XDG_DATA_HOME"], "kglobalaccel")
+        os.mkdir(folder)
+        with open(os.path.join(folder, "org.kde.krunner.desktop"), "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nName=KRunner\nExec=true\n"
+                    "X-KDE-Shortcuts=Alt+Space,Alt+F2,Search\n")
 
     def _stop(self):
         if getattr(self, "kwin_bus", None):
