@@ -136,14 +136,18 @@ EOF
     if ((${#unknown[@]})); then
         unavailable "apt-get knows no package ${unknown[*]} on this system."
     fi
-    local plan
-    if ! plan="$(apt-get install -s "${options[@]}" "${missing[@]}" 2>&1)"; then
-        echo "$plan" >&2
-        unavailable "apt-get cannot meet the dependencies of ${missing[*]} on this system."
-    fi
     local install=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${apt_install[@]}")
     if ! "${install[@]}"; then
         ((fresh)) || update_lists
-        "${install[@]}" || fail "installing ${missing[*]} failed."
+        if ! "${install[@]}"; then
+            # Asked only now: while another install holds the lock, apt sees its packages
+            # half set up and finds unmet dependencies that are gone once it is done.
+            local plan
+            if ! plan="$(apt-get install -s "${options[@]}" "${missing[@]}" 2>&1)"; then
+                echo "$plan" >&2
+                unavailable "apt-get cannot meet the dependencies of ${missing[*]} on this system."
+            fi
+            fail "installing ${missing[*]} failed."
+        fi
     fi
 }
