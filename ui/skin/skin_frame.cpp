@@ -28,6 +28,7 @@ CSkinFrame::CSkinFrame(QWidget& window, const QIcon& icon, const QString& captio
     }
     Place();
     window.installEventFilter(this);
+    m_caption->installEventFilter(this);
 
     connect(m_caption, &CCaptionBar::menuRequested, this, &CSkinFrame::OpenMenu);
     connect(m_caption, &CCaptionBar::minimizeClicked, this, [this] { emit command(SC_MINIMIZE); });
@@ -49,6 +50,7 @@ QSize CSkinFrame::WindowSize(const QSize& client) {
 }
 
 void CSkinFrame::OpenMenu(QPoint globalPos) {
+    m_placedAt.reset(); // the menu may move the window
     emit menuRequested(globalPos);
     if (const QAction* chosen = m_menu.exec(globalPos)) {
         emit command(CommandOf(*chosen));
@@ -56,6 +58,9 @@ void CSkinFrame::OpenMenu(QPoint globalPos) {
 }
 
 bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_caption && event->type() == QEvent::MouseButtonPress) {
+        m_placedAt.reset(); // a drag of the caption may move the window
+    }
     if (watched != &m_window) {
         return QObject::eventFilter(watched, event);
     }
@@ -69,6 +74,7 @@ bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
             CenterOver(m_window, *m_window.parentWidget());
         }
         m_placedAt = m_window.pos();
+        m_activated = false;
         break;
     case QEvent::WindowStateChange:
         // The window has a fixed size, yet fluxbox maximises it when asked, stretching the
@@ -81,11 +87,20 @@ bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowActivate:
         // By the time a window manager hands the window the focus it has placed it; from
         // then on what screen readers and the window's boxes learn of its place is true.
-        if (m_placedAt) {
+        if (m_placedAt && !m_activated) {
             KeepPlace(m_window, *m_placedAt);
-            m_placedAt.reset();
         } else {
             SyncWindowPosition(m_window);
+        }
+        m_activated = true;
+        break;
+    case QEvent::Move:
+        // fluxbox, once told where the window stands (as above), now and then moves it by
+        // the height of a title bar it does not show, after it has handed it the focus:
+        // that move is undone, once.
+        if (m_placedAt && m_activated && ActualPosition(m_window) != *m_placedAt) {
+            KeepPlace(m_window, *m_placedAt);
+            m_placedAt.reset();
         }
         break;
     default:
