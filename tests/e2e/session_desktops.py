@@ -35,6 +35,8 @@ BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Config
 </busconfig>
 """
 WAYLAND_SOCKET = "wayland-tapvale"
+WIREPLUMBER_MONITORS = {"main.lua.d": ["alsa_monitor", "v4l2_monitor", "libcamera_monitor"],
+                        "bluetooth.lua.d": ["bluez_monitor"]}
 EDGE = bytes((0x2A, 0x9A, 0x6F))  # the skin's frame edge, #6f9a2a, blue-green-red
 
 
@@ -116,6 +118,7 @@ class Mutter(SessionDesktop):
     not in the middle."""
 
     def _start_compositor(self):
+        self._watch_no_devices()
         self._run(["pipewire"])
         self._run(["mutter", "--headless", "--wayland", "--no-x11", "--wayland-display",
                    WAYLAND_SOCKET, "--virtual-monitor", f"{WIDTH}x{HEIGHT}"])
@@ -129,6 +132,16 @@ class Mutter(SessionDesktop):
         self.input = MutterRemote(self.bus_address, self.session_home, self.home)
 
     # Windows are the names of the program's top-level windows as they show.
+
+    def _watch_no_devices(self):
+        """The session's WirePlumber links the screen cast and watches no sound, camera or
+        Bluetooth devices: its Bluetooth monitor asks logind, and without a running systemd
+        that ends WirePlumber at its start. The files come before 90-enable-all.lua."""
+        config = os.path.join(self.session_env["XDG_CONFIG_HOME"], "wireplumber")
+        for folder, monitors in WIREPLUMBER_MONITORS.items():
+            os.makedirs(os.path.join(config, folder))
+            with open(os.path.join(config, folder, "80-tapvale.lua"), "w") as f:
+                f.writelines(f"{monitor}.enabled = false\n" for monitor in monitors)
 
     def windows(self):
         return [top.name for top in self._top_levels()]
