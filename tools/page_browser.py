@@ -1,5 +1,9 @@
 """The page served on localhost and a headless Chromium to load it, for the page's tests and
-its benchmark: Debian's chromium, chromium-driver and python3-selenium."""
+its benchmark: Debian's chromium, chromium-driver and python3-selenium. Run as a program it
+serves a folder for tools/web:
+
+    tools/page_browser.py FOLDER PORT
+"""
 
 import functools
 import http.server
@@ -9,18 +13,26 @@ import tempfile
 import threading
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
+class FilesHandler(http.server.SimpleHTTPRequestHandler):
+    """The page's files, and no listing of its folders."""
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
+                      ".wasm": "application/wasm", ".js": "text/javascript",
+                      ".webmanifest": "application/manifest+json"}
 
+    def list_directory(self, path):
+        self.send_error(http.HTTPStatus.NOT_FOUND)
+
+
+class QuietHandler(FilesHandler):
     def log_message(self, *args):
         pass
 
 
-def serve(folder):
-    """A server of the folder on a free port of 127.0.0.1, running until its shutdown()."""
+def serve(folder, port=0, handler=QuietHandler):
+    """A server of the folder on 127.0.0.1 (a free port by default), running until its
+    shutdown()."""
     server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(folder)))
+        ("127.0.0.1", port), functools.partial(handler, directory=str(folder)))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     server.url = f"http://127.0.0.1:{server.server_port}/"
     return server
@@ -63,3 +75,12 @@ def start(arguments=(), env=None):
 
     browser.quit = quit
     return browser
+
+
+if __name__ == "__main__":
+    import sys
+    running = serve(sys.argv[1], int(sys.argv[2]), FilesHandler)
+    try:
+        threading.Event().wait()
+    except KeyboardInterrupt:
+        running.shutdown()

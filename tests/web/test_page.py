@@ -61,6 +61,9 @@ def setUpModule():
         raise unittest.SkipTest("missing: " + ", ".join(lacking))
     server = page_browser.serve(PAGE_DIR)
     driver = page_browser.start(["--force-device-scale-factor=1", "--lang=zh-CN"], {"TZ": "UTC"})
+    # Room for the window at its own size, whatever the browser's bars take of its window.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 900, "height": 700, "deviceScaleFactor": 1, "mobile": False})
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SET_CLOCK})
 
 
@@ -101,7 +104,7 @@ class PageTest(unittest.TestCase):
     def tiles(self):
         """Each lane's letter and place, or None for a hidden tile."""
         return self.js("""return [...document.querySelectorAll('.tile')].map(t => t.hidden ? null :
-            [t.src.match(/letter_(.)\\.png/)[1].toUpperCase(), ...t.rect]);""")
+            [t.dataset.art.slice(-1).toUpperCase(), ...t.rect]);""")
 
     def focused(self):
         return self.js("const e = document.activeElement; return e && (e.getAttribute('aria-label')"
@@ -197,6 +200,29 @@ class PageTest(unittest.TestCase):
         self.keys("q")
         self.wait_field(IDC_TIME, "时间：0分2秒")
         self.assertEqual(self.field(IDC_TYPED), "打字数：1个")
+
+    def test_window_menu(self):
+        """Alt+Space opens the window menu: 关闭 without a shortcut, as Alt+F4 is the browser's."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        ActionChains(driver).key_down(Keys.ALT).send_keys(" ").key_up(Keys.ALT).perform()
+        rows = self.js("return [...document.querySelectorAll('.menu-item')].map(r =>"
+                       " [r.querySelector('.menu-text').textContent, r.querySelector('.menu-shortcut').textContent])")
+        self.assertEqual(rows, [["移动(M)", ""], ["最小化(N)", ""], ["关闭(C)", ""],
+                                ["关于 Tapvale(A)...", ""]])
+
+    def test_served_files_only(self):
+        """The page's folders are not listed; opened from a file, the page says to serve it."""
+        import urllib.error
+        import urllib.request
+        for folder in ("art/", "fonts/"):
+            with self.subTest(folder), self.assertRaises(urllib.error.HTTPError) as refused:
+                urllib.request.urlopen(server.url + folder)
+            self.assertEqual(refused.exception.code, 404)
+        driver.get((PAGE_DIR / "index.html").as_uri())
+        wait_for(lambda: self.js("return document.body.dataset.ready === 'notice'"), "the notice")
+        self.assertIn("tools/web", self.js("return document.getElementById('unserved').innerText"))
+        self.assertTrue(self.js("return document.getElementById('unserved').checkVisibility()"))
 
     def test_the_ways_the_game_closes(self):
         """Esc, Enter in a field, 退出 and the close box close the game; it opens again."""

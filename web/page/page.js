@@ -15,17 +15,24 @@ const MAX_TIMER_MS = 0x7fffffff;
 const IDOK = 1;
 const IDCANCEL = 2;
 // The window menu: a tab sets the shortcut shown at the right; "&" marks the access key.
-// Moving and minimising belong to the browser's window, not to the page's.
+// Moving and minimising belong to the browser's window, not to the page's, and so does
+// Alt+F4, which closes the browser's window: 关闭 shows no shortcut.
 const WINDOW_MENU = [
     {text: "移动(&M)", enabled: false},
     {text: "最小化(&N)", enabled: false},
     null,
-    {text: "关闭(&C)\tAlt+F4", command: "close"},
+    {text: "关闭(&C)", command: "close"},
 ];
 const BOX_MENU = [
     {text: "移动(&M)", enabled: false},
-    {text: "关闭(&C)\tAlt+F4", command: "close"},
+    {text: "关闭(&C)", command: "close"},
 ];
+// Room around the window, in window pixels, while it fits the viewport at full size.
+const DESK_MARGIN = 24;
+// The summary's double frame: its outer and inner strokes this many pixels into a cell, as
+// the face draws them on an ordinary screen.
+const FRAME_OUTER_STROKE = 5;
+const FRAME_INNER_STROKE = 7;
 
 let engine = null;     // the compiled engine, once loaded
 let windowView = null; // the open window, or null once it has closed
@@ -34,7 +41,12 @@ let aboutEntryText = "";
 const boxes = [];      // open boxes, the top one last
 let menu = null;       // the open menu
 let reportOpen = false; // the engine waits in the summary box: nothing may call it
-let layoutIsLatin = true;
+// A Latin layout that types letters on other keys than a US keyboard (AZERTY, Dvorak): its
+// punctuation on a letter key is no letter. Learnt from the keys the player types.
+let latinLayoutMoved = false;
+let dense = false;     // more than one device pixel per window pixel: the @2x artwork
+let fitScale = 1;      // the window's size on the page against its own
+const preloaded = [];  // the artwork the window shows, kept decoded
 
 function now() {
     return new Date();
@@ -55,15 +67,38 @@ function place(target, x, y, width, height) {
     Object.assign(target.style, {left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px`});
 }
 
-// An image of res/ at one and two device pixels per pixel.
-function artwork(name) {
-    return {src: `art/${name}.png`, srcset: `art/${name}.png 1x, art/${name}@2x.png 2x`};
+// An image of res/, at one or two device pixels per pixel as the window now stands.
+function artworkFile(name, twice = dense) {
+    return `art/${name}${twice ? "@2x" : ""}.png`;
+}
+
+function showArtwork(img, name) {
+    img.dataset.art = name;
+    img.src = artworkFile(name);
 }
 
 function image(name, className, parent) {
     const img = element("img", className, parent);
-    Object.assign(img, artwork(name), {alt: "", draggable: false});
+    Object.assign(img, {alt: "", draggable: false});
+    showArtwork(img, name);
     return img;
+}
+
+// Every image the window can show, loaded and decoded before it needs them: a letter that
+// appears is on the screen at once, and a run goes on without the network.
+const WINDOW_ART = ["background", "button_start", "button_stop", "button_exit", "tapvale-16", "tapvale-32"];
+
+function preloadArtwork(twice) {
+    const names = [...WINDOW_ART];
+    for (let letter = "a".charCodeAt(0); letter <= "z".charCodeAt(0); ++letter) {
+        names.push(`letter_${String.fromCharCode(letter)}`);
+    }
+    return Promise.all(names.map((name) => {
+        const img = new Image();
+        img.src = artworkFile(name, twice);
+        preloaded.push(img);
+        return img.decode().catch(() => {});
+    }));
 }
 
 // "关于 Tapvale(&A)..." shows as 关于 Tapvale(A)... with the A underlined.
@@ -141,8 +176,12 @@ const page = {
                 event.preventDefault();
             }
         });
-        desk.replaceChildren(view.outer);
+        // The window, its boxes and its menus stand on one stage, scaled as a whole.
+        view.stage = element("div", "stage");
+        view.stage.appendChild(view.outer);
+        desk.replaceChildren(view.stage);
         windowView = view;
+        fitWindow();
     },
 
     defineAbout(caption, width, height) {
@@ -201,7 +240,7 @@ const page = {
     },
 
     setTileImage(lane, name) {
-        Object.assign(windowView.tiles[lane], artwork(name));
+        showArtwork(windowView.tiles[lane], name);
     },
 
     tileRect(lane) {
@@ -248,8 +287,7 @@ const page = {
         reportOpen = true;
         return new Promise((resolve) => {
             openBox(APPLICATION_NAME, "report", (client) => {
-                const lines = element("pre", "report-text", client);
-                lines.textContent = text.replaceAll("\r\n", "\n");
+                reportLines(element("pre", "report-text", client), text.replaceAll("\r\n", "\n"));
                 const ok = element("button", "push-button default", client);
                 ok.textContent = "确定";
                 return ok;
@@ -260,6 +298,26 @@ const page = {
         });
     },
 };
+
+// The summary's frame characters and the lines that draw them.
+const FRAME_CELLS = {
+    "═": "across", "║": "down", "╔": "top-left", "╗": "top-right", "╚": "bottom-left", "╝": "bottom-right",
+};
+
+// The text as it is, each frame character in a cell of its own that draws it.
+function reportLines(target, text) {
+    let run = "";
+    for (const c of text) {
+        if (c in FRAME_CELLS) {
+            target.append(run);
+            run = "";
+            element("span", `frame-cell ${FRAME_CELLS[c]}`, target).textContent = c;
+        } else {
+            run += c;
+        }
+    }
+    target.append(run);
+}
 
 function windowMenu() {
     const entries = [...WINDOW_MENU];
@@ -294,7 +352,8 @@ function openBox(caption, className, fill, onClosed, template) {
     const view = frame(caption, width, height, className, () => BOX_MENU, close);
     box = {overlay: element("div", "overlay"), outer: view.outer, client: view.client, close};
     box.overlay.appendChild(view.outer);
-    document.body.appendChild(box.overlay);
+    // Centred over the window, as a modal box stands over its owner.
+    windowView.stage.appendChild(box.overlay);
     const ok = fill(view.client);
     ok.addEventListener("click", close);
     box.ok = ok;
@@ -304,6 +363,7 @@ function openBox(caption, className, fill, onClosed, template) {
         view.client.removeAttribute("style");
         view.outer.style.width = view.outer.style.height = "";
     }
+    centreBox(box);
     ok.focus();
     return box;
 }
@@ -334,9 +394,11 @@ function openAbout() {
 
 // --- The window menu ---
 
+// anchor: where the menu opens, in the viewport's pixels.
 function openMenu(entries, anchor, onClose) {
     closeMenu();
-    const list = element("div", "menu", document.body);
+    const {stage} = windowView;
+    const list = element("div", "menu", stage);
     list.setAttribute("role", "menu");
     const items = [];
     for (const entry of entries) {
@@ -365,8 +427,9 @@ function openMenu(entries, anchor, onClose) {
             items.push({row, key, choose});
         }
     }
-    list.style.left = `${anchor.left}px`;
-    list.style.top = `${anchor.bottom}px`;
+    const origin = stage.getBoundingClientRect();
+    list.style.left = `${(anchor.left - origin.left) / fitScale}px`;
+    list.style.top = `${(anchor.bottom - origin.top) / fitScale}px`;
     let selected = -1;
     const select = (index) => {
         items.forEach((item, i) => item.row.classList.toggle("selected", i === index));
@@ -421,23 +484,25 @@ function onlyShiftOrCtrl(event) {
 
 // The key's capital letter, 'A'..'Z' as 65..90, or 0 for a key that is no letter. A Latin
 // layout's keys are the letters they type; under a layout without Latin letters, or where an
-// input method takes the key, a letter key is the Latin letter of its place on the keyboard.
+// input method takes the key, a letter key is the Latin letter of its place on the keyboard,
+// also where that layout types punctuation (Hebrew / and ' on Q and W, Greek ; on Q).
 function keyCodeOf(event) {
-    if (/^[a-z]$/i.test(event.key)) {
-        return event.key.toUpperCase().charCodeAt(0);
-    }
     const place = /^Key([A-Z])$/.exec(event.code);
-    const typesAscii = event.key.length === 1 && event.key.charCodeAt(0) < 0x80;
-    return place && (!typesAscii || !layoutIsLatin) ? place[1].charCodeAt(0) : 0;
-}
-
-function learnLayout() {
-    if (navigator.keyboard && navigator.keyboard.getLayoutMap) {
-        navigator.keyboard.getLayoutMap().then((map) => {
-            const a = map.get("KeyA");
-            layoutIsLatin = !a || /^[a-z]$/i.test(a);
-        }, () => {});
+    const typed = event.key;
+    if (/^[a-z]$/i.test(typed)) {
+        if (place && place[1] !== typed.toUpperCase()) {
+            latinLayoutMoved = true;
+        }
+        return typed.toUpperCase().charCodeAt(0);
     }
+    if (!place) {
+        return 0;
+    }
+    const typesAscii = typed.length === 1 && typed.charCodeAt(0) < 0x80;
+    if (/^\p{L}$/u.test(typed) && !/^\p{Script=Latin}$/u.test(typed)) {
+        latinLayoutMoved = false;
+    }
+    return typesAscii && latinLayoutMoved ? 0 : place[1].charCodeAt(0);
 }
 
 function tabStops() {
@@ -495,7 +560,6 @@ function windowKey(event) {
 
 // Every key reaches this first, whatever has the focus.
 function onKeyDown(event) {
-    learnLayout();
     if (!windowView) {
         return;
     }
@@ -521,6 +585,98 @@ function onKeyDown(event) {
     windowKey(event);
 }
 
+// --- Fitting the viewport ---
+
+const shownDensities = new Map(); // each density's artwork, loaded once
+
+function setDense(twice) {
+    if (!shownDensities.has(twice)) {
+        shownDensities.set(twice, preloadArtwork(twice));
+    }
+    if (twice === dense) {
+        return;
+    }
+    dense = twice;
+    document.documentElement.classList.toggle("dense", dense);
+    for (const img of document.querySelectorAll("img[data-art]")) {
+        img.src = artworkFile(img.dataset.art);
+    }
+}
+
+// The window at its own size where the viewport has room for it, its margin shrinking first,
+// smaller as a whole where not, its artwork and face chosen for the device pixels it then
+// covers. A smaller window covers a whole or a half number of device pixels per pixel where
+// it can, so its images and the face's pixels fall evenly on them.
+function fitWindow() {
+    if (!windowView) {
+        return;
+    }
+    const {stage, outer} = windowView;
+    const desk = document.getElementById("desk");
+    const room = document.documentElement;
+    const fits = (margin) => Math.min(1, room.clientWidth / (outer.offsetWidth + 2 * margin),
+                                      room.clientHeight / (outer.offsetHeight + 2 * margin));
+    fitScale = fits(0) < 1 ? fits(DESK_MARGIN) : 1;
+    const even = Math.floor(devicePixelRatio * fitScale * 2) / 2;
+    if (fitScale < 1 && even >= 1) {
+        fitScale = even / devicePixelRatio;
+    }
+    const height = outer.offsetHeight * fitScale;
+    const margin = Math.min(DESK_MARGIN, Math.max(0, (room.clientHeight - height) / 2));
+    desk.style.height = `${Math.floor(height + 2 * margin)}px`;
+    // On whole device pixels, so the text stays on their grid.
+    const onDevicePixels = (pixels) => Math.round(pixels * devicePixelRatio) / devicePixelRatio;
+    stage.style.left = `${onDevicePixels((room.clientWidth - outer.offsetWidth * fitScale) / 2)}px`;
+    stage.style.top = `${onDevicePixels(margin)}px`;
+    stage.style.transform = fitScale < 1 ? `scale(${fitScale})` : "";
+    const ratio = devicePixelRatio * fitScale;
+    setDense(ratio > 1);
+    // The summary's frame lines in whole device pixels, as many as fit into one pixel.
+    const devicePixels = (pixels) => `${pixels / ratio}px`;
+    const lines = document.documentElement.style;
+    lines.setProperty("--frame-line", devicePixels(Math.max(1, Math.floor(ratio))));
+    lines.setProperty("--frame-outer", devicePixels(Math.round(FRAME_OUTER_STROKE * ratio)));
+    lines.setProperty("--frame-inner", devicePixels(Math.round(FRAME_INNER_STROKE * ratio)));
+    boxes.forEach(centreBox);
+}
+
+// The box over the middle of the window, on whole device pixels.
+function centreBox(box) {
+    const ratio = devicePixelRatio * fitScale;
+    const {outer} = windowView;
+    const middle = (room, size) => Math.round((room - size) / 2 * ratio) / ratio;
+    box.outer.style.left = `${middle(outer.offsetWidth, box.outer.offsetWidth)}px`;
+    box.outer.style.top = `${middle(outer.offsetHeight, box.outer.offsetHeight)}px`;
+    const text = box.outer.querySelector(".report-text");
+    if (text) {
+        alignToDevicePixels(text);
+    }
+}
+
+// Moves the element by less than a device pixel onto their grid, where the sizes of the
+// boxes around it in window pixels leave it between two.
+function alignToDevicePixels(target) {
+    target.style.translate = "";
+    const {left, top} = target.getBoundingClientRect();
+    const ratio = devicePixelRatio;
+    const shift = (at) => (Math.round(at * ratio) - at * ratio) / (ratio * fitScale);
+    target.style.translate = `${shift(left)}px ${shift(top)}px`;
+}
+
+window.addEventListener("resize", fitWindow);
+
+// A window moved to a screen of another density, which changes no size.
+function watchDensity() {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", () => {
+        fitWindow();
+        watchDensity();
+    }, {once: true});
+}
+
+watchDensity();
+
+// --- Start ---
+
 window.addEventListener("keydown", onKeyDown, true);
 // The window opens with the focus on its first tab stop, 开始.
 function openWindow() {
@@ -530,10 +686,22 @@ function openWindow() {
 
 document.getElementById("reopen").addEventListener("click", openWindow);
 
-TapvaleModule({page}).then((module) => {
-    engine = module;
-    learnLayout();
-    openWindow();
-    document.body.dataset.ready = "true";
-    performance.mark("tapvale-window-open");
-});
+function notice(id) {
+    document.getElementById(id).hidden = false;
+    document.body.dataset.ready = "notice";
+}
+
+setDense(devicePixelRatio > 1);
+if (location.protocol === "file:") {
+    notice("unserved"); // a browser loads no engine from a file
+} else {
+    if ("serviceWorker" in navigator) {
+        navigator.serviceWorker.register("offline.js").catch(() => {});
+    }
+    Promise.all([TapvaleModule({page}), shownDensities.get(dense)]).then(([module]) => {
+        engine = module;
+        openWindow();
+        document.body.dataset.ready = "true";
+        performance.mark("tapvale-window-open");
+    });
+}
