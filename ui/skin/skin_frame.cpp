@@ -97,8 +97,10 @@ bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Move:
         // fluxbox, once told where the window stands (as above), now and then moves it by
         // the height of a title bar it does not show, after it has handed it the focus:
-        // that move is undone, once.
-        if (m_placedAt && m_activated && ActualPosition(m_window) != *m_placedAt) {
+        // that move is undone, once. A maximised window (its size no longer the fixed one)
+        // is put back by the state change below.
+        if (m_placedAt && m_activated && m_window.size() == m_window.maximumSize() &&
+            !m_window.isMaximized() && ActualPosition(m_window) != *m_placedAt) {
             KeepPlace(m_window, *m_placedAt);
             m_placedAt.reset();
         }
