@@ -12,6 +12,7 @@
 #include "ui/skin/skin.h"
 #include "ui/skin/skin_frame.h"
 #include "ui/skin/system_menu.h"
+#include "ui/window/box_up.h"
 #include "ui/window/sys_command.h"
 #include "ui/window/window_mover.h"
 
@@ -113,6 +114,9 @@ void CPracticeDlg::AddAboutMenuItem() {
 }
 
 void CPracticeDlg::OnSysCommand(unsigned id) {
+    if (BoxIsUp(*this)) {
+        return;
+    }
     switch (id & SC_MASK) {
     case IDM_ABOUTBOX: {
         CAboutDlg about(this);
@@ -136,6 +140,9 @@ void CPracticeDlg::OnSysCommand(unsigned id) {
 }
 
 void CPracticeDlg::OnStart() {
+    if (BoxIsUp(*this)) {
+        return;
+    }
     PrepareReportBox();
     m_run.OnStart();
 }
@@ -147,10 +154,16 @@ void CPracticeDlg::PrepareReportBox() {
 }
 
 void CPracticeDlg::OnStop() {
+    if (BoxIsUp(*this)) {
+        return;
+    }
     m_run.OnStop();
 }
 
 void CPracticeDlg::OnExit() {
+    if (BoxIsUp(*this)) {
+        return;
+    }
     reject();
 }
 
@@ -161,6 +174,9 @@ void CPracticeDlg::PreTranslateMessage(const QKeyEvent& key) {
 }
 
 void CPracticeDlg::keyPressEvent(QKeyEvent* event) {
+    if (BoxIsUp(*this)) {
+        return;
+    }
     if (!m_keys->OnDialogKey(*event)) {
         QDialog::keyPressEvent(event);
     }
@@ -226,9 +242,11 @@ void CPracticeDlg::SetFieldText(int id, const std::string& text) {
 }
 
 void CPracticeDlg::ShowReport(const std::string& text) {
-    PrepareReportBox();
-    m_reportBox->Run(text);
-    m_reportBox.reset();
+    // The box belongs to this run's end alone, so nothing the box's own event loop runs can
+    // take it away while it shows.
+    const std::unique_ptr<CReportBox> box =
+        m_reportBox ? std::move(m_reportBox) : std::make_unique<CReportBox>(*this);
+    box->Run(text);
 }
 
 TimeOfDay CPracticeDlg::LocalTime() const {

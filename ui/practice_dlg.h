@@ -108,6 +108,6 @@ private:
     QLineEdit* m_editErrors = nullptr;
     QIcon m_hIcon;
     WindowTimers m_timers{this};
-    // From the start of a run to the end of its report.
+    // From the start of a run until its report shows.
     std::unique_ptr<CReportBox> m_reportBox;
 };

@@ -4,6 +4,9 @@
 #include "res/resource_ids.h"
 #include "win/about_dlg.h"
 #include "win/app_name.h"
+#include "win/density.h"
+#include "win/density_art.h"
+#include "win/template_pixels.h"
 #include "win/wide_text.h"
 #include "win/window_place.h"
 
@@ -15,7 +18,10 @@ namespace {
 constexpr UINT SC_MASK = 0xFFF0;
 
 constexpr DWORD TILE_STYLE = WS_CHILD | WS_CLIPSIBLINGS | SS_BITMAP | SS_NOPREFIX;
-constexpr RECT FIRST_TILE_RECT = {0, 0, 50, 50};
+constexpr TileRect FIRST_TILE_RECT = {0, 0, 50, 50};
+
+// Posted on a change of density, to be handled after the dialog manager's own handling.
+constexpr UINT WM_APP_DENSITY = WM_APP + 1;
 
 // Dark green of the skin, for the labels on the cloud.
 constexpr COLORREF LABEL_TEXT = RGB(0x1f, 0x33, 0x12);
@@ -25,10 +31,6 @@ CPracticeDlg* s_modal = nullptr;
 
 HINSTANCE Instance() {
     return GetModuleHandleW(nullptr);
-}
-
-HBITMAP LoadImageBitmap(int id) {
-    return LoadBitmapW(Instance(), MAKEINTRESOURCEW(id));
 }
 
 } // namespace
@@ -47,7 +49,7 @@ const std::array<std::pair<int, HWND CPracticeDlg::*>, 11> CPracticeDlg::BINDING
     {IDC_ERRORS, &CPracticeDlg::m_editErrors},
 }};
 
-CPracticeDlg::CPracticeDlg() : m_hIcon(LoadIconW(Instance(), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
+CPracticeDlg::CPracticeDlg() : m_hIcon(LoadAppIcon(WindowDpi(nullptr))) {}
 
 CPracticeDlg::~CPracticeDlg() {
     // The window and its controls are gone by now, so nothing draws with these any more.
@@ -59,6 +61,7 @@ CPracticeDlg::~CPracticeDlg() {
     }
     DeleteObject(m_background);
     DeleteObject(m_backgroundImage);
+    DestroyIcon(m_hIcon);
 }
 
 INT_PTR CPracticeDlg::DoModal() {
@@ -86,6 +89,12 @@ bool CPracticeDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
     switch (message) {
     case WM_INITDIALOG:
         result = OnInitDialog();
+        return true;
+    case WM_DPICHANGED:
+        PostMessageW(m_hWnd, WM_APP_DENSITY, 0, 0);
+        return false; // the dialog manager scales the window and its controls
+    case WM_APP_DENSITY:
+        OnDensityChanged();
         return true;
     case WM_SYSCOMMAND:
         return OnSysCommand(static_cast<UINT>(wParam));
@@ -132,6 +141,8 @@ bool CPracticeDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
 }
 
 BOOL CPracticeDlg::OnInitDialog() {
+    m_dpi = WindowDpi(m_hWnd);
+    LayOutTemplate();
     DoDataExchange();
     AddAboutMenuItem();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
@@ -169,23 +180,83 @@ void CPracticeDlg::AddAboutMenuItem() {
 }
 
 void CPracticeDlg::CreateTiles() {
-    const RECT& r = FIRST_TILE_RECT;
     for (int lane = 0; lane < LANE_COUNT; ++lane) {
         m_tiles[lane] = CreateWindowExW(
-            0, L"STATIC", L"", TILE_STYLE, r.left, r.top, r.right - r.left, r.bottom - r.top,
-            m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TILE0 + lane)), Instance(),
-            nullptr);
+            0, L"STATIC", L"", TILE_STYLE, 0, 0, 0, 0, m_hWnd,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TILE0 + lane)), Instance(), nullptr);
+        m_tileRects[lane] = FIRST_TILE_RECT;
+        PlaceTile(lane);
     }
+}
+
+void CPracticeDlg::LayOutTemplate() {
+    // The template's items are the window's children in creation order; the tiles, made
+    // later, are skipped.
+    std::size_t item = 0;
+    for (HWND child = GetWindow(m_hWnd, GW_CHILD); child && item < PRACTICE_ITEM_PIXELS.size();
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        const int id = GetDlgCtrlID(child);
+        if (id >= IDC_TILE0 && id < IDC_TILE0 + LANE_COUNT) {
+            continue;
+        }
+        const DluRect& r = PRACTICE_ITEM_PIXELS[item++];
+        MoveWindow(child, ToDevice(r.x, m_dpi), ToDevice(r.y, m_dpi), ToDevice(r.width, m_dpi),
+                   ToDevice(r.height, m_dpi), TRUE);
+    }
+    RECT frame = {0, 0, ToDevice(PRACTICE_CLIENT_WIDTH, m_dpi),
+                  ToDevice(PRACTICE_CLIENT_HEIGHT, m_dpi)};
+    AddFrameAt(frame, static_cast<DWORD>(GetWindowLongPtrW(m_hWnd, GWL_STYLE)),
+               static_cast<DWORD>(GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE)), m_dpi);
+    SetWindowPos(m_hWnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CPracticeDlg::PlaceTile(int lane) {
+    const TileRect& r = m_tileRects.at(lane);
+    MoveWindow(m_tiles.at(lane), ToDevice(r.left, m_dpi), ToDevice(r.top, m_dpi),
+               ToDevice(r.width, m_dpi), ToDevice(r.height, m_dpi), TRUE);
 }
 
 void CPracticeDlg::SetButtonImages() {
     const std::pair<int, HWND> buttons[] = {
         {IDB_START, m_btnStart}, {IDB_STOP, m_btnStop}, {IDB_EXIT, m_btnExit}};
     for (std::size_t i = 0; i < m_buttonImages.size(); ++i) {
-        m_buttonImages[i] = LoadImageBitmap(buttons[i].first);
+        HBITMAP replaced = m_buttonImages[i];
+        m_buttonImages[i] = LoadArt(buttons[i].first, m_dpi);
         SendMessageW(buttons[i].second, BM_SETIMAGE, IMAGE_BITMAP,
                      reinterpret_cast<LPARAM>(m_buttonImages[i]));
+        DeleteObject(replaced);
     }
+}
+
+void CPracticeDlg::OnDensityChanged() {
+    const int dpi = WindowDpi(m_hWnd);
+    if (dpi == m_dpi) {
+        return;
+    }
+    m_dpi = dpi;
+    LayOutTemplate();
+    HICON replacedIcon = m_hIcon;
+    m_hIcon = LoadAppIcon(m_dpi);
+    SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    DestroyIcon(replacedIcon);
+    SetButtonImages();
+    DeleteObject(m_background);
+    DeleteObject(m_backgroundImage);
+    m_background = nullptr;
+    m_backgroundImage = nullptr;
+    const auto letterImages = std::exchange(m_letterImages, {});
+    for (int lane = 0; lane < LANE_COUNT; ++lane) {
+        if (m_tileLetters[lane]) {
+            SetTileImage(lane, m_tileLetters[lane]);
+        }
+        PlaceTile(lane);
+    }
+    for (HBITMAP image : letterImages) {
+        DeleteObject(image);
+    }
+    InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
 bool CPracticeDlg::PreTranslateMessage(const MSG& msg) {
@@ -218,7 +289,7 @@ bool CPracticeDlg::OnSysCommand(UINT id) {
 
 HBRUSH CPracticeDlg::BackgroundBrush() {
     if (!m_background) {
-        m_backgroundImage = LoadImageBitmap(IDB_BACKGROUND);
+        m_backgroundImage = LoadArt(IDB_BACKGROUND, m_dpi);
         m_background = CreatePatternBrush(m_backgroundImage);
     }
     return m_background;
@@ -279,20 +350,19 @@ HWND CPracticeDlg::Field(int id) const {
 void CPracticeDlg::SetTileImage(int lane, LetterCode code) {
     HBITMAP& image = m_letterImages.at(LetterIndex(code));
     if (!image) {
-        image = LoadImageBitmap(LetterBitmapId(LetterOf(code)));
+        image = LoadArt(LetterBitmapId(LetterOf(code)), m_dpi);
     }
+    m_tileLetters.at(lane) = code;
     SendMessageW(m_tiles.at(lane), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image));
 }
 
 TileRect CPracticeDlg::GetTileRect(int lane) const {
-    RECT rect;
-    GetWindowRect(m_tiles.at(lane), &rect);
-    MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    return m_tileRects.at(lane);
 }
 
 void CPracticeDlg::MoveTile(int lane, const TileRect& rect) {
-    MoveWindow(m_tiles.at(lane), rect.left, rect.top, rect.width, rect.height, TRUE);
+    m_tileRects.at(lane) = rect;
+    PlaceTile(lane);
 }
 
 void CPracticeDlg::ShowTile(int lane) {

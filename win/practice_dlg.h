@@ -57,10 +57,22 @@ private:
     void OnDestroy();
     HBRUSH BackgroundBrush();
     HWND Field(int id) const;
+    // After a move to a monitor of another density, once the dialog manager has scaled the
+    // window, its font and its controls: the artwork and the tiles for the new density.
+    void OnDensityChanged();
+    // The client area and the template's items at the template's pixels scaled by m_dpi.
+    void LayOutTemplate();
+    void PlaceTile(int lane);
 
     HWND m_hWnd = nullptr;
+    // The density the window's artwork and tiles are made for.
+    int m_dpi = 0;
     HHOOK m_filter = nullptr;
     std::array<HWND, LANE_COUNT> m_tiles{};
+    // Each tile's place in the program's pixels and its letter (0 before the first), kept
+    // so that a change of density can place and draw the tiles anew.
+    std::array<TileRect, LANE_COUNT> m_tileRects{};
+    std::array<LetterCode, LANE_COUNT> m_tileLetters{};
     std::array<HBITMAP, LETTER_COUNT> m_letterImages{};
     PracticeRun m_run{*this};
     HWND m_btnStop = nullptr;

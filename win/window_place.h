@@ -1,5 +1,5 @@
-// Where the program's dialogs open: the main window in the middle of the screen's work
-// area, the About box in the middle of its owner.
+// Where the program's dialogs open: the main window in the middle of the work area of its
+// monitor, the About box in the middle of its owner; never with the caption above the area.
 #pragma once
 
 #include <windows.h>

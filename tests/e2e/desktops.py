@@ -5,6 +5,7 @@ pointer and window list come from that desktop."""
 import glob
 import json
 import os
+import shlex
 import shutil
 import subprocess
 import time
@@ -30,6 +31,9 @@ class X11Desktop(Tapvale):
 
     WINDOW_MANAGER = None
     SCREEN = f"{WIDTH}x{HEIGHT}x24"
+    # What the work area is where the manager publishes none, as a player sees it; None where
+    # _NET_WORKAREA tells it.
+    WORK_AREA = None
 
     def __init__(self, *args, **kwargs):
         super().__init__(*args, **kwargs)
@@ -41,7 +45,7 @@ class X11Desktop(Tapvale):
             self._dock_display = xdisplay.Display(self.display_name)
             self._add_dock(self._dock_display)
             self.wm = xserver.start(self.WINDOW_MANAGER, dict(self.env, **self.WM_ENV), quiet=True)
-            self._wait_for_work_area(self._dock_display)
+            self._wait_for_manager(self._dock_display)
 
     WM_ENV = {}  # what the window manager's environment adds to the program's
 
@@ -59,14 +63,17 @@ class X11Desktop(Tapvale):
         dock.map()
         x.sync()
 
-    @staticmethod
-    def _wait_for_work_area(x):
+    def _wait_for_manager(self, x):
         root = x.screen().root
+        if self.WORK_AREA:
+            check = x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            wait_for("the window manager", lambda: root.get_full_property(check, Xatom.WINDOW))
+            return
         area = x.intern_atom("_NET_WORKAREA")
 
         def top_of_work_area():
             value = root.get_full_property(area, Xatom.CARDINAL)
-            return value and len(value.value) >= 4 and value.value[1] == PANEL_HEIGHT
+            return value and len(value.value) >= 4 and value.value[1] >= PANEL_HEIGHT
 
         wait_for("the work area without the dock", top_of_work_area)
 
@@ -81,6 +88,8 @@ class X11Desktop(Tapvale):
         self.xdotool("windowfocus", "--sync", str(window))
 
     def work_area(self):
+        if self.WORK_AREA:
+            return self.WORK_AREA
         area = self.x.intern_atom("_NET_WORKAREA")
         value = self.root.get_full_property(area, Xatom.CARDINAL)
         return tuple(value.value[:4]) if value else (0, 0, WIDTH, HEIGHT)
@@ -138,6 +147,112 @@ class KwinX11(X11Desktop):
 
     WINDOW_MANAGER = ["kwin_x11"]
     WM_ENV = {"KWIN_COMPOSE": "N", "QT_QPA_PLATFORM": "xcb"}
+
+
+class I3(X11Desktop):
+    """i3 with a configuration of the tests' own and no bar of its own: the tests' dock stands
+    in its place. i3 publishes no work area and lists no dock among its clients; a window of
+    fixed size floats, and so does each box."""
+
+    WORK_AREA = (0, PANEL_HEIGHT, WIDTH, HEIGHT - PANEL_HEIGHT)
+
+    def _start_desktop(self):
+        config = os.path.join(self.home, "i3.conf")
+        with open(config, "w") as f:
+            f.write("# i3 config file (v4)\nfont pango:monospace 8\nfocus_follows_mouse no\n")
+        self.WINDOW_MANAGER = ["i3", "-c", config]
+        super()._start_desktop()
+
+
+class Herbstluftwm(X11Desktop):
+    """herbstluftwm with the rules and the frame of Debian's own start-up file for it,
+    without its panel: the tests' dock stands in its place, unmanaged. It publishes no work
+    area, floats a window of fixed size and every box, and puts its frame around each,
+    the window's own frame or none."""
+
+    WORK_AREA = I3.WORK_AREA
+    AUTOSTART = """#!/bin/sh
+herbstclient rule focus=on
+herbstclient rule floatplacement=smart
+herbstclient rule windowtype~'_NET_WM_WINDOW_TYPE_(DIALOG|UTILITY|SPLASH)' floating=on
+herbstclient rule windowtype='_NET_WM_WINDOW_TYPE_DIALOG' focus=on
+herbstclient rule windowtype~'_NET_WM_WINDOW_TYPE_(NOTIFICATION|DOCK|DESKTOP)' manage=off
+herbstclient rule fixedsize floating=on
+herbstclient attr theme.title_height 15
+herbstclient attr theme.title_when always
+herbstclient attr theme.title_depth 3
+herbstclient attr theme.floating.border_width 4
+touch "$1"
+"""
+
+    def _start_desktop(self):
+        autostart = os.path.join(self.home, "herbstluftwm-autostart")
+        ruled = os.path.join(self.home, "herbstluftwm-ruled")
+        with open(autostart, "w") as f:
+            f.write(self.AUTOSTART.replace('"$1"', shlex.quote(ruled)))
+        os.chmod(autostart, 0o755)
+        self.WINDOW_MANAGER = ["herbstluftwm", "--autostart", autostart]
+        super()._start_desktop()
+        wait_for("the window manager's rules", lambda: os.path.exists(ruled))
+
+
+class Awesome(X11Desktop):
+    """awesome on its floating layout with the rules of Debian's configuration of it for
+    every window but the placement clear of other windows, without its bar: the tests' dock,
+    which it manages as a client, stands in its place. It publishes no work area."""
+
+    WORK_AREA = I3.WORK_AREA
+    CONFIG = """local awful = require("awful")
+require("awful.autofocus")
+local beautiful = require("beautiful")
+local gears = require("gears")
+beautiful.init(gears.filesystem.get_themes_dir() .. "default/theme.lua")
+awful.layout.layouts = { awful.layout.suit.floating }
+awful.screen.connect_for_each_screen(function(s)
+    awful.tag({ "1" }, s, awful.layout.layouts[1])
+end)
+awful.rules.rules = {
+    { rule = { }, properties = {
+        border_width = beautiful.border_width, border_color = beautiful.border_normal,
+        focus = awful.client.focus.filter, raise = true, screen = awful.screen.preferred,
+        placement = awful.placement.no_offscreen } },
+}
+"""
+
+    def _start_desktop(self):
+        config = os.path.join(self.home, "rc.lua")
+        with open(config, "w") as f:
+            f.write(self.CONFIG)
+        self.WINDOW_MANAGER = ["awesome", "-c", config]
+        super()._start_desktop()
+
+    def restore(self, window):
+        """awesome keeps a maximised window so, whatever its size hints, until asked once more
+        from awesome itself (Super+M): no client's request ends the state."""
+        subprocess.run(["awesome-client", "for _, c in ipairs(client.get()) do "
+                        "c.maximized = false end"], env=self.env, check=True,
+                       capture_output=True)
+
+
+class HostileClient(BareX):
+    """No window manager, and another client listed as a manager lists its clients, whose
+    strut along the right and bottom edges and whose desktop's work area hold values no
+    screen has."""
+
+    def _start_desktop(self):
+        huge, all_ones = 0x80000000, 0xFFFFFFFF
+        self._dock_display = x = xdisplay.Display(self.display_name)
+        root = x.screen().root
+        client = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        client.change_property(x.intern_atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
+                               [0, huge, 0, huge, 0, 0, 0, HEIGHT - 1, 0, 0, 0, WIDTH - 1])
+        client.map()
+        root.change_property(x.intern_atom("_NET_CLIENT_LIST"), Xatom.WINDOW, 32, [client.id])
+        root.change_property(x.intern_atom("_NET_CURRENT_DESKTOP"), Xatom.CARDINAL, 32,
+                             [all_ones])
+        root.change_property(x.intern_atom("_NET_WORKAREA"), Xatom.CARDINAL, 32,
+                             [huge, all_ones] * 2)
+        x.sync()
 
 
 # --- scaled screens and several monitors -------------------------------------------------
@@ -254,6 +369,31 @@ class TwoMonitors(ScaledDesktop):
 
 class TwoMonitorsKwin(TwoMonitors):
     WINDOW_MANAGER, WM_ENV = KwinX11.WINDOW_MANAGER, KwinX11.WM_ENV
+
+
+class DockOnTheOtherMonitor(TwoMonitors):
+    """The dock across the top of the left monitor alone: the primary's work area is the
+    whole monitor, though the manager's one rectangle for the desktop leaves out the
+    dock's rows everywhere."""
+
+    PRIMARY_WORK_AREA = (1280, 0, 1280, 1024)
+
+    def _add_dock(self, x):
+        dock = x.screen().root.create_window(0, 0, 1280, PANEL_HEIGHT, 0, X.CopyFromParent)
+        dock.change_property(x.intern_atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
+                             [x.intern_atom("_NET_WM_WINDOW_TYPE_DOCK")])
+        dock.change_property(x.intern_atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
+                             [0, 0, PANEL_HEIGHT, 0, 0, 0, 0, 0, 0, 1279, 0, 0])
+        dock.map()
+        x.sync()
+
+
+class DockOnTheOtherMonitorKwin(DockOnTheOtherMonitor):
+    WINDOW_MANAGER, WM_ENV = KwinX11.WINDOW_MANAGER, KwinX11.WM_ENV
+
+
+class TwoMonitorsAwesome(TwoMonitors, Awesome):
+    pass
 
 
 class TwoMonitorsBare(TwoMonitors):
@@ -447,4 +587,5 @@ class Sway(WaylandDesktop):
 
 
 DESKTOPS = {"bare": BareX, "openbox": Openbox, "xfwm4": Xfwm4, "fluxbox": Fluxbox,
-            "kwin_x11": KwinX11, "sway": Sway}
+            "kwin_x11": KwinX11, "i3": I3, "herbstluftwm": Herbstluftwm, "awesome": Awesome,
+            "sway": Sway}

@@ -211,6 +211,13 @@ def screen_extents(acc):
     return e.x, e.y, e.width, e.height
 
 
+def press(acc):
+    """The object's own Press action, as a tool that drives the program over the
+    accessibility bus gives it, whatever stands over the object on the screen."""
+    action = acc.queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+
+
 # --- the program under test ---------------------------------------------------------------
 
 
@@ -415,6 +422,12 @@ class Tapvale:
     def click_accessible(self, acc):
         x, y, width, height = self.extents(acc)
         self.click_screen(x + width // 2, y + height // 2)
+
+    def main_window_buttons(self):
+        """The buttons of the main window, its caption's among them, by name."""
+        name = self.window_name(self.window)
+        top = next(t for t in self.accessible() if t.name == name)
+        return {b.name: b for b in descendants(top, pyatspi.ROLE_PUSH_BUTTON)}
 
     def dialogs(self):
         return [a for a in self.accessible() if a.getRole() in (pyatspi.ROLE_DIALOG,

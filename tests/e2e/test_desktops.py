@@ -6,9 +6,11 @@ import unittest
 
 import pyatspi
 
-from desktops import (HEIGHT, WIDTH, BareX, Fluxbox, KwinX11, Openbox, Scale1_5, Scale2,
-                      Scale2SmallScreen, ScreenFactor2, Sway, TwoMonitors, TwoMonitorsBare,
-                      TwoMonitorsKwin, WaylandDesktop, Xfwm4, XftDpi192)
+from desktops import (HEIGHT, WIDTH, Awesome, BareX, DockOnTheOtherMonitor,
+                      DockOnTheOtherMonitorKwin, Fluxbox, Herbstluftwm, HostileClient, I3,
+                      KwinX11, Openbox, Scale1_5, Scale2, Scale2SmallScreen, ScreenFactor2,
+                      Sway, TwoMonitors, TwoMonitorsAwesome, TwoMonitorsBare, TwoMonitorsKwin,
+                      WaylandDesktop, Xfwm4, XftDpi192)
 from session_desktops import KWin, Mutter
 from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, FIELDS, descendants, text_of, wait_for
 from test_input import type_pinyin_into_a_field_during_a_run, with_ibus
@@ -172,6 +174,19 @@ class DesktopCases:
             app.key("q")
             app.wait_field("typed", "打字数：1个")
 
+    def test_taps_on_the_caption_take_no_key(self):
+        """A press and release on the caption that come together, as a touchpad's tap sends
+        them, move nothing and leave the keys to the game."""
+        with self.DESKTOP() as app:
+            app.key("Return")
+            app.wait_field("time", "时间：0分1秒")
+            place = app.geometry(app.window)
+            for typed in range(1, 6):
+                app.click_screen(place[0] + 150, place[1] + BORDER + CAPTION // 2)
+                app.key("q")
+                app.wait_field("typed", f"打字数：{typed}个")
+            self.assertEqual(app.geometry(app.window), place)
+
     def test_move_from_the_window_menu(self):
         with self.DESKTOP() as app:
             x0, y0, _, _ = app.geometry(app.window)
@@ -263,6 +278,14 @@ class BareXTest(DesktopCases, unittest.TestCase):
             self.assertIsNone(app.app.poll(), "Esc ended the program")
 
 
+    def test_hostile_values_from_another_client(self):
+        with HostileClient() as app:
+            self.assertCentred((0, 0, WIDTH, HEIGHT), app.geometry(app.window), "main window")
+            app.key("Return")
+            app.wait_field("time", "时间：0分1秒")
+            self.assertIsNone(app.app.poll())
+
+
 class OpenboxTest(DesktopCases, unittest.TestCase):
     DESKTOP = Openbox
 
@@ -281,6 +304,18 @@ class FluxboxTest(DesktopCases, unittest.TestCase):
 
 class KwinX11Test(DesktopCases, unittest.TestCase):
     DESKTOP = KwinX11
+
+
+class I3Test(DesktopCases, unittest.TestCase):
+    DESKTOP = I3
+
+
+class HerbstluftwmTest(DesktopCases, unittest.TestCase):
+    DESKTOP = Herbstluftwm
+
+
+class AwesomeTest(DesktopCases, unittest.TestCase):
+    DESKTOP = Awesome
 
 
 class ScaledScreensTest(unittest.TestCase):
@@ -367,7 +402,8 @@ class ScaledScreensTest(unittest.TestCase):
                 self.close_box(app, box)
 
     def test_two_monitors_centred_on_the_primary_work_area(self):
-        for desktop in (TwoMonitors, TwoMonitorsKwin, TwoMonitorsBare):
+        for desktop in (TwoMonitors, TwoMonitorsKwin, TwoMonitorsAwesome, TwoMonitorsBare,
+                        DockOnTheOtherMonitor, DockOnTheOtherMonitorKwin):
             with self.subTest(desktop.__name__), desktop() as app:
                 area = desktop.PRIMARY_WORK_AREA
                 self.assertCentred(app, area, app.geometry(app.window), "main window")

@@ -1,6 +1,8 @@
 """Every way the window closes ends the program with status 0."""
 
+import os
 import unittest
+from unittest import mock
 
 import pyatspi
 
@@ -50,6 +52,16 @@ class ExitTest(unittest.TestCase):
             app.key("alt+Escape")
             app.set_field("minutes", "7")  # so the keys before have been handled
             self.assertIsNone(app.app.poll())
+
+    def test_losing_the_x_server_ends_the_program_without_a_leak_report(self):
+        # Qt's own status for a lost display is 1; a sanitizer build that finds leaks at the
+        # end ends with the status given here instead.
+        with mock.patch.dict(os.environ, ASAN_OPTIONS="detect_leaks=1:exitcode=42"), \
+                Tapvale() as app:
+            app.x.close()
+            app.x = None
+            app.xvfb.close()
+            self.assertEqual(app.exit_status(), 1)
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@ import unittest
 
 import pyatspi
 
-from tapvale_e2e import LANE_COUNT, Tapvale, descendants, text_of, wait_for
+from tapvale_e2e import LANE_COUNT, Tapvale, descendants, press, text_of, wait_for
 
 FRAME_TOP = "╔═════════════════╗"
 FRAME_BOTTOM = "╚═════════════════╝"
@@ -66,6 +66,29 @@ class RunEndTest(unittest.TestCase):
                 "║ 正确率： 0%  ║ 速度：000个/分 ║",
             ])
             self.assertEqual(app.field("time"), "时间：1分0秒")
+
+    def test_window_behind_the_summary_takes_no_command(self):
+        """Every button of the window pressed over the accessibility bus while the summary
+        shows, 开始 first: no run starts behind the box, which stays until it is closed, and
+        the window stays open and takes the keys again once it is."""
+        with Tapvale() as app:
+            _, box, _ = run_until_summary(app, "0")
+            buttons = app.main_window_buttons()
+            for name in ("开始", "取消", "退出", "最小化", "关闭"):
+                press(buttons[name])
+            time.sleep(1.5)  # past the tick that would end a run started behind the box
+            self.assertIsNone(app.app.poll(), "the program ended")
+            self.assertEqual(app.windows(), [app.window, box])
+            app.xdotool("windowfocus", "--sync", str(box))
+            app.key("Return")
+            wait_for("the box to close", lambda: app.windows() == [app.window])
+            time.sleep(0.5)  # a second box, had a run started behind the first
+            self.assertEqual(app.windows(), [app.window])
+
+            app.xdotool("windowfocus", "--sync", str(app.window))
+            app.key("Return")
+            wait_for("the next summary", lambda: summary(app))
+            self.assertIsNone(app.app.poll(), "the program ended")
 
 
 if __name__ == "__main__":

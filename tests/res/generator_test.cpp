@@ -34,8 +34,9 @@ TEST(ArtGenerator, ReproducesTheCommittedFiles) {
 
     const QStringList committed = ArtFiles(QStringLiteral(TAPVALE_RES_DIR));
     ASSERT_EQ(ArtFiles(out.path()), committed);
-    // Background, letters and buttons at both densities, both icon files, the hicolor icons.
-    EXPECT_EQ(committed.size(), 2 * (1 + 26 + 3) + 2 + 8);
+    // Background, letters and buttons at both densities, the three icon files, the hicolor
+    // icons.
+    EXPECT_EQ(committed.size(), 2 * (1 + 26 + 3) + 3 + 8);
     for (const QString& name : committed)
         EXPECT_EQ(ArtMismatch(out.filePath(name).toStdString(), ArtPath(name.toStdString())), "")
             << name.toStdString();

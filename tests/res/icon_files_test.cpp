@@ -13,12 +13,15 @@ const std::vector<Rgb> STANDARD_PALETTE{
     {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
 };
 
-// The icon group's 32 x 32 and 16 x 16 images, and the 32 x 32 one at twice the density.
+// The icon group's 32 x 32 and 16 x 16 images, the 32 x 32 one at twice the density, and the
+// Windows build's icon with every size Windows asks for.
 TEST(IconFile, SixteenColourImagesWithMask) {
     const struct {
         const char* file;
         std::vector<int> sizes;
-    } files[] = {{"tapvale.ico", {32, 16}}, {"tapvale@2x.ico", {64}}};
+    } files[] = {{"tapvale.ico", {32, 16}},
+                 {"tapvale@2x.ico", {64}},
+                 {"tapvale_windows.ico", {32, 16, 20, 24, 40, 48, 64, 256}}};
     for (const auto& [file, sizes] : files) {
         SCOPED_TRACE(file);
         const Icon icon = ReadIcon(ArtPath(file));
@@ -69,6 +72,19 @@ TEST(IconFile, SixteenColourImagesWithMask) {
             EXPECT_GE(colours, 3);
         }
         EXPECT_EQ(end, icon.fileSize);
+    }
+}
+
+// The Windows icon's 32 x 32 and 16 x 16 images are the icon group's, pixel for pixel.
+TEST(IconFile, WindowsIconKeepsTheTwoImages) {
+    const Icon group = ReadIcon(ArtPath("tapvale.ico"));
+    const Icon windows = ReadIcon(ArtPath("tapvale_windows.ico"));
+    ASSERT_EQ(group.images.size(), 2u);
+    ASSERT_GE(windows.images.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(windows.images[i].width, group.images[i].width);
+        EXPECT_EQ(windows.images[i].indices, group.images[i].indices);
+        EXPECT_EQ(windows.images[i].transparent, group.images[i].transparent);
     }
 }
 

@@ -8,11 +8,13 @@
 #include "ui/window/sys_command.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest>
@@ -71,9 +73,19 @@ Qt::Key AbsentLetter(const CPracticeDlg& dlg) {
     return Qt::Key_unknown;
 }
 
+enum class BoxOver { Summary, About, Menu };
+
+// Presses the button as a tool on the accessibility bus does: no mouse or key event, so
+// nothing stops it on the way to the button.
+void PressAccessibly(QAbstractButton& button) {
+    QAccessible::queryAccessibleInterface(&button)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CloseBy)
+Q_DECLARE_METATYPE(BoxOver)
 
 class PracticeDlgTest : public QObject {
     Q_OBJECT
@@ -97,6 +109,8 @@ private slots:
     void captionBarAsksForTheWindowMenu();
     void usedUpTimeShowsTheReportBox();
     void stopRestoresTheIdleDisplay();
+    void windowBehindABoxTakesNoCommand_data();
+    void windowBehindABoxTakesNoCommand();
     void menuAndAboutBoxUseTheWindowFace();
 };
 
@@ -445,6 +459,55 @@ void PracticeDlgTest::usedUpTimeShowsTheReportBox() {
     QCOMPARE(Text(*dlg, IDC_MINUTES), QString("0"));
     QVERIFY(dlg->isVisible());
     QTRY_VERIFY(QApplication::activeWindow() == dlg.get());
+}
+
+void PracticeDlgTest::windowBehindABoxTakesNoCommand_data() {
+    QTest::addColumn<BoxOver>("over");
+    QTest::newRow("summary") << BoxOver::Summary;
+    QTest::newRow("About box") << BoxOver::About;
+    QTest::newRow("window menu") << BoxOver::Menu;
+}
+
+void PracticeDlgTest::windowBehindABoxTakesNoCommand() {
+    QFETCH(BoxOver, over);
+    auto dlg = OpenWindow();
+    SetText(*dlg, IDC_MINUTES, "0");
+    bool stayed = false, done = false;
+    WhenShown<QWidget> pressEverything([&](QWidget& shown) {
+        const QPointer<QWidget> box(&shown);
+        // 开始 first: a run started behind the summary would end, and show its own, at the
+        // next clock tick.
+        for (const int id : {IDC_START, IDC_STOP, IDC_EXIT}) {
+            PressAccessibly(*qobject_cast<QAbstractButton*>(dlg->Item(id)));
+        }
+        for (const char* name : {"captionMinimize", "captionClose"}) {
+            PressAccessibly(*dlg->findChild<QAbstractButton*>(name));
+        }
+        QTest::qWait(1500);
+        stayed = box && box->isVisible() && dlg->isVisible() && !dlg->isMinimized() &&
+                 !dlg->Run().State().running;
+        if (auto* menu = qobject_cast<QMenu*>(box.data())) {
+            CloseMenu(*menu);
+        } else if (auto* dialog = qobject_cast<QDialog*>(box.data())) {
+            dialog->reject();
+        }
+        done = true;
+    });
+    switch (over) {
+    case BoxOver::Summary:
+        Click(*dlg, IDC_START);
+        break;
+    case BoxOver::About:
+        dlg->OnSysCommand(IDM_ABOUTBOX);
+        break;
+    case BoxOver::Menu:
+        QTest::mouseClick(dlg->findChild<QWidget*>("caption"), Qt::RightButton);
+        break;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    QVERIFY(stayed);
+    QVERIFY(dlg->isVisible());
+    QVERIFY(!dlg->Run().State().running);
 }
 
 void PracticeDlgTest::stopRestoresTheIdleDisplay() {

@@ -1,8 +1,10 @@
 """The Windows release as a player gets it, under Wine: the installer run silently in a fresh
 prefix (its files, the Start-menu shortcut that starts the game, the Add/Remove entry, and the
 uninstaller that takes all of it away again), and the zip unpacked into a fresh folder; the
-build's one version in the file names, the version blocks and the Add/Remove entry. Needs
-the Windows build with its packages (tools/setup-win --test); skipped without them."""
+build's one version in the file names, the version blocks and the Add/Remove entry; the
+source archive beside them. A running game and a second folder: what the installer and the
+uninstaller refuse, and the status they end with. Needs the Windows build with its packages
+(tools/setup-win --test); skipped without them."""
 
 import os
 import re
@@ -20,6 +22,7 @@ from wine_tapvale import SOURCE_DIR, WIN_BUILD, WineTapvale
 VERSION = os.environ.get("TAPVALE_VERSION", "")
 INSTALLER = WIN_BUILD / f"Tapvale-{VERSION}-win-i686.exe"
 ZIP = WIN_BUILD / f"Tapvale-{VERSION}-win-i686.zip"
+SOURCE = WIN_BUILD / f"Tapvale-{VERSION}-source.zip"
 PACKED = {"Tapvale.exe", "LICENSE.txt", "README.txt"}
 
 INSTALL_DIR = r"C:\Program Files\Tapvale"
@@ -54,6 +57,11 @@ def check_packed_texts(test, folder):
         test.assertIn(words, text)
 
 
+def unix_path(drive, path):
+    """Where a path of the prefix's drive C: is."""
+    return drive.joinpath(*PureWindowsPath(path).parts[1:])
+
+
 def files_under(folder):
     """Every file and folder below folder, as paths relative to it."""
     return {p.relative_to(folder) for p in folder.rglob("*")}
@@ -73,7 +81,7 @@ class ReleaseTest(unittest.TestCase):
         drive = Path(prefix.env["WINEPREFIX"], "drive_c")
 
         def unix(path):
-            return drive.joinpath(*PureWindowsPath(path).parts[1:])
+            return unix_path(drive, path)
 
         def registry_of_tapvale():
             """The keys of the whole registry that name Tapvale, with their values."""
@@ -121,17 +129,78 @@ class ReleaseTest(unittest.TestCase):
         self.assertEqual(outside_temp(files_under(drive)), files_before)
         self.assertEqual(registry_of_tapvale(), registry_before)
 
+    def test_the_source_of_this_build(self):
+        # Every file of the repository, under a folder named for the version, and the build's
+        # own CMakeLists.txt as it is.
+        tracked = subprocess.run(["git", "ls-files", "-z"], cwd=SOURCE_DIR, check=True,
+                                 capture_output=True).stdout.decode().split("\0")
+        top = f"Tapvale-{VERSION}/"
+        with zipfile.ZipFile(SOURCE) as archive:
+            names = {name for name in archive.namelist() if not name.endswith("/")}
+            self.assertLessEqual({top + name for name in tracked if name}, names)
+            self.assertEqual(archive.read(top + "CMakeLists.txt"),
+                             (SOURCE_DIR / "CMakeLists.txt").read_bytes())
+
+    def test_a_running_game_and_a_second_folder(self):
+        wine = self.enterContext(WineTapvale(command=None))
+        prefix = wine.prefix
+        drive = Path(prefix.env["WINEPREFIX"], "drive_c")
+        folder = r"C:\Games\Tapvale"
+        installed = drive / "Games" / "Tapvale"
+
+        def status(*command):
+            return subprocess.run(["wine", *map(str, command)], env=prefix.env,
+                                  stdin=subprocess.DEVNULL, timeout=SETUP_TIMEOUT).returncode
+
+        def entry():
+            out = prefix.run(["reg", "query", UNINSTALL_KEY], capture_output=True).stdout
+            return dict(re.findall(r"^\s+(.+?)\s+REG_\w+\s+(.*?)\s*$", out.decode(), re.M))
+
+        self.assertEqual(status(INSTALLER, "/S", "/D=" + folder), 0)
+        self.assertEqual(entry()["InstallLocation"], folder)
+        self.assertGreater(int(entry()["EstimatedSize"], 16), 0)
+        # The language the silent run took, for the uninstaller: it asks no more.
+        self.assertIn("Installer Language", entry())
+        mark = b"a copy the player has"
+        (installed / "README.txt").write_bytes(mark)
+        kept = files_under(drive)
+
+        # While the game runs from there, neither the installer nor the uninstaller (run in
+        # place, so that its own status is seen) does anything, and both fail.
+        main = wine.launch(installed / "Tapvale.exe")
+        self.assertTrue(main.text.startswith(CAPTION))
+        self.assertEqual(status(INSTALLER, "/S"), 2)
+        self.assertEqual(status(installed / "Uninstall.exe", "/S", "_?=" + folder), 2)
+        self.assertEqual(files_under(drive), kept)
+        self.assertEqual((installed / "README.txt").read_bytes(), mark)
+        self.assertEqual(entry()["InstallLocation"], folder)
+        wine.key("Escape")
+        self.assertEqual(wine.exit_status(), 0)
+
+        # Another folder is refused while the first copy is installed; without one, the
+        # installer updates that copy where it is.
+        self.assertEqual(status(INSTALLER, "/S", r"/D=C:\Other\Tapvale"), 2)
+        self.assertFalse((drive / "Other").exists())
+        self.assertEqual(status(INSTALLER, "/S"), 0)
+        check_packed_texts(self, installed)
+        self.assertFalse(unix_path(drive, INSTALL_DIR).exists())
+        self.assertEqual(entry()["InstallLocation"], folder)
+        self.assertEqual(shortcut_target(unix_path(drive, SHORTCUT)), folder + r"\Tapvale.exe")
+
     def test_the_zip_unpacked_anywhere(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="tapvale-zip-")))
         with zipfile.ZipFile(ZIP) as archive:
             self.assertEqual(set(archive.namelist()), PACKED)
             archive.extractall(folder)
         check_packed_texts(self, folder)
+        # README.txt names the source archive that lies beside the zip, in both languages.
+        readme = (folder / "README.txt").read_text(encoding="utf-8-sig")
+        self.assertEqual(readme.count(SOURCE.name), 2)
         self.assertEqual(file_version(folder / "Tapvale.exe"), VERSION)
         wine = self.enterContext(WineTapvale(command=None))
         self.play_and_quit(wine, folder / "Tapvale.exe")
 
 
 if __name__ == "__main__":
-    wt.skip_unless_ready(INSTALLER, ZIP, wt.WINDOW_LIST_EXE)
+    wt.skip_unless_ready(INSTALLER, ZIP, SOURCE, wt.WINDOW_LIST_EXE)
     unittest.main()

@@ -1,16 +1,27 @@
 """The version block of the built Tapvale.exe: its fixed part, its one string table in
-Chinese (PRC) and UTF-16, and the translation entry that names that table. Needs the Windows
-build (tools/setup-win); skipped without it."""
+Chinese (PRC) and UTF-16, and the translation entry that names that table; and the manifest
+that Windows reads before the program starts. Needs the Windows build (tools/setup-win);
+skipped without it."""
 
 import os
 import struct
 import sys
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 from version_block import version_block
 from wine_tapvale import SKIPPED, TAPVALE_EXE
 
 VERSION = os.environ.get("TAPVALE_VERSION", "")
+WINDOWS_10 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+
+
+def manifest(path):
+    """The application manifest in the file, parsed, or None."""
+    data = path.read_bytes()
+    start = data.find(b"<?xml")
+    end = data.find(b"</assembly>", start)
+    return None if start < 0 or end < 0 else ElementTree.fromstring(data[start:end + 11])
 
 
 class VersionBlockTest(unittest.TestCase):
@@ -41,6 +52,18 @@ class VersionBlockTest(unittest.TestCase):
         [translation] = translations.children
         self.assertEqual((translation.key, struct.unpack("<HH", translation.value)),
                          ("Translation", (0x0804, 1200)))
+
+    def test_the_manifest(self):
+        # Density per monitor, with the older forms after it; the player's own rights; Windows
+        # 10 and 11 among the versions it is made for.
+        root = manifest(TAPVALE_EXE)
+        self.assertIsNotNone(root)
+        texts = {element.tag.split("}")[1]: (element.text, element.attrib)
+                 for element in root.iter()}
+        self.assertEqual(texts["dpiAwareness"][0], "PerMonitorV2, PerMonitor")
+        self.assertEqual(texts["dpiAware"][0], "true/pm")
+        self.assertEqual(texts["requestedExecutionLevel"][1]["level"], "asInvoker")
+        self.assertIn(WINDOWS_10, [element.attrib.get("Id") for element in root.iter()])
 
 
 if __name__ == "__main__":

@@ -31,6 +31,7 @@ SKIPPED = 77
 MARLETT = "/usr/share/wine/fonts/marlett.ttf"
 SCREEN = "1024x768x24"
 TIMEOUT = 20.0
+BOOT_TIMEOUT = 120
 
 # Wine has no Chinese fonts of its own: the template's 宋体 becomes a Song face of the same
 # metrics (6 x 12 base units at 96 dpi), and SimSun, which Wine's own boxes ask for, a face
@@ -72,9 +73,10 @@ def wait_for(what, probe, timeout=TIMEOUT, interval=0.05):
 
 
 class WinePrefix:
-    """A fresh 32-bit Wine prefix in a folder of its own, removed with its server."""
+    """A fresh 32-bit Wine prefix in a folder of its own, removed with its server; dpi sets
+    the screen's density (LogPixels), 96 unless given."""
 
-    def __init__(self, display=None):
+    def __init__(self, display=None, dpi=None):
         self.home = tempfile.mkdtemp(prefix="tapvale-wine-")
         self.env = dict(os.environ, HOME=self.home, WINEPREFIX=os.path.join(self.home, "prefix"),
                         WINEARCH="win32", WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
@@ -83,7 +85,7 @@ class WinePrefix:
         if display:
             self.env["DISPLAY"] = display
         try:
-            subprocess.run(["wineboot", "-i"], env=self.env, check=True, timeout=120,
+            subprocess.run(["wineboot", "-i"], env=self.env, check=True, timeout=BOOT_TIMEOUT,
                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)
             # Debian's 32-bit Wine does not look for its own faces (fonts-wine) where they
@@ -92,7 +94,10 @@ class WinePrefix:
             # for it, which has the caption's Chinese.
             shutil.copy(MARLETT, Path(self.env["WINEPREFIX"], "drive_c", "windows", "Fonts"))
             registry = Path(self.home, "tapvale.reg")
-            registry.write_bytes(REGISTRY.replace("\n", "\r\n").encode("utf-16"))
+            settings = REGISTRY
+            if dpi:
+                settings += f'\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:{dpi:08x}\n'
+            registry.write_bytes(settings.replace("\n", "\r\n").encode("utf-16"))
             self.run(["regedit", "/S", str(registry)])
         except BaseException:
             self.close()
@@ -166,17 +171,19 @@ class WineTapvale:
     command may start the game instead, or None to start it later with launch(), once the
     prefix holds what that command needs."""
 
-    def __init__(self, command=(TAPVALE_EXE,)):
+    def __init__(self, command=(TAPVALE_EXE,), screen=SCREEN, dpi=None):
         self.command = command
+        self.screen = screen
+        self.dpi = dpi
         self.xvfb = self.prefix = self.app = self.x = None
 
     def __enter__(self):
         try:
-            self.xvfb = xserver.Xvfb(SCREEN, timeout=TIMEOUT)
+            self.xvfb = xserver.Xvfb(self.screen, timeout=TIMEOUT)
             self.display_name = self.xvfb.display
             self.x = xdisplay.Display(self.display_name)
             self.root = self.x.screen().root
-            self.prefix = WinePrefix(self.display_name)
+            self.prefix = WinePrefix(self.display_name, self.dpi)
             if self.command:
                 self.launch(*self.command)
         except BaseException:

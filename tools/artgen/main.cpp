@@ -153,6 +153,12 @@ int main(int argc, char** argv) {
     ok &= WriteFile(out.filePath("tapvale.ico"),
                     EncodeIco({DrawIconPalette(32, 1), DrawIconPalette(16, 1)}));
     ok &= WriteFile(out.filePath("tapvale@2x.ico"), EncodeIco({DrawIconPalette(32, 2)}));
+    // For Windows, the same two images first and every size Explorer, the taskbar and the
+    // caption ask for at 100 to 200 %.
+    QList<IconImage> windowsIcon = {DrawIconPalette(32, 1), DrawIconPalette(16, 1)};
+    for (int size : {20, 24, 40, 48, 64, 256})
+        windowsIcon.append(DrawIconPalette(size, 1));
+    ok &= WriteFile(out.filePath("tapvale_windows.ico"), EncodeIco(windowsIcon));
     for (int size : art::HICOLOR_SIZES) {
         const QString name = QStringLiteral("icons/hicolor/%1x%1/apps/tapvale.png").arg(size);
         ok &= WritePng(out.filePath(name), DrawIconColour(size));

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QStyleHints>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -137,10 +138,26 @@ void CCaptionBar::mousePressEvent(QMouseEvent* event) {
         OpenMenuFromIcon(*event);
         return;
     }
+    m_pressedAt = event->globalPosition().toPoint();
+}
+
+void CCaptionBar::mouseMoveEvent(QMouseEvent* event) {
+    if (m_pressedAt && (event->buttons() & Qt::LeftButton) &&
+        (event->globalPosition().toPoint() - *m_pressedAt).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        StartMove(*std::exchange(m_pressedAt, std::nullopt));
+    }
+}
+
+void CCaptionBar::mouseReleaseEvent(QMouseEvent*) {
+    m_pressedAt.reset();
+}
+
+void CCaptionBar::StartMove(QPoint pressedAt) {
     QWidget& top = *window();
     SyncWindowPosition(top);
     if (!StartSystemMove(top)) {
-        RunDragLoop(top, event->globalPosition().toPoint());
+        RunDragLoop(top, pressedAt);
     }
 }
 

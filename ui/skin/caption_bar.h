@@ -1,9 +1,15 @@
 // The caption bar of the program's windows: icon, caption, the window's buttons and the
 // close box. Dragging the bar moves the window; a double-click on the icon closes it.
+//
+// The move begins only once the pointer has gone the drag distance with the button held: a
+// quick tap on the bar (a touchpad's tap, a press and release sent together) moves nothing.
+// Some window managers (openbox) that are asked for their move after the button is up hold
+// the keyboard for a release that never comes.
 #pragma once
 
 #include <QIcon>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 
@@ -31,9 +37,13 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void OpenMenuFromIcon(const QMouseEvent& press);
+    void StartMove(QPoint pressedAt);
 
     QLabel* m_icon = nullptr;
+    std::optional<QPoint> m_pressedAt; // of the left button on the bar, until it is let go
 };

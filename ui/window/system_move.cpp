@@ -85,9 +85,8 @@ private:
         m_buttonPoll.stop();
         qApp->removeEventFilter(this);
         // Where the manager knows no cancel, the window goes back once it is let go.
-        // Qt has not heard of the manager's move yet, so the move goes to the native window.
         if (m_cancelled && ActualPosition(m_window) != m_origin) {
-            m_window.windowHandle()->setFramePosition(m_origin);
+            PlaceAt(m_window, m_origin);
         }
         deleteLater();
     }

@@ -46,7 +46,12 @@ public:
     }
     ~MoveLoop() override { Finish(); }
 
-    void Run() { m_loop.exec(); }
+    void Run() {
+        if (m_start == MoveStart::Drag) {
+            FollowMouse(QCursor::pos()); // the pointer has gone on from the press
+        }
+        m_loop.exec();
+    }
 
     bool eventFilter(QObject*, QEvent* event) override {
         // A box that comes up meanwhile, as the report at the end of a run, ends the move
@@ -101,7 +106,7 @@ private:
 
     void FollowMouse(const QPoint& global) {
         if (m_placesItself) {
-            m_window.move(m_startPos + (global - m_anchor));
+            PlaceAt(m_window, m_startPos + (global - m_anchor));
         }
     }
 
@@ -114,7 +119,7 @@ private:
 
     void OnKey(int key) {
         if (key == Qt::Key_Escape) {
-            m_window.move(m_origin);
+            PlaceAt(m_window, m_origin);
             Finish();
             return;
         }
@@ -126,7 +131,7 @@ private:
             if (arrow.key == key && m_placesItself) {
                 // Keep the mouse anchor in step so a later mouse move continues from here.
                 m_startPos += arrow.step;
-                m_window.move(m_startPos);
+                PlaceAt(m_window, m_startPos);
                 m_anchor = QCursor::pos();
             }
         }

@@ -99,12 +99,23 @@ void SyncWindowPosition(QWidget& window) {
 QPoint ActualPosition(QWidget& window) {
     SyncWindowPosition(window);
     const QWindow* handle = window.windowHandle();
-    return handle && handle->isVisible() ? handle->framePosition() : window.pos();
+    return handle && handle->isVisible() ? handle->position() : window.pos();
+}
+
+void PlaceAt(QWidget& window, const QPoint& place) {
+    // Not the frame's place: a manager that ignores the window's gravity would then put the
+    // window itself there, off by its frame.
+    QWindow* handle = window.windowHandle();
+    if (handle && handle->isVisible()) {
+        handle->setPosition(place);
+    } else {
+        window.move(place);
+    }
 }
 
 void KeepPlace(QWidget& window, const QPoint& placed) {
     QWindow* handle = window.windowHandle();
     if (handle && X11WindowOrigin(*handle) && ActualPosition(window) != placed) {
-        handle->setFramePosition(placed);
+        PlaceAt(window, placed);
     }
 }

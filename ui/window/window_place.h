@@ -28,5 +28,10 @@ void SyncWindowPosition(QWidget& window);
 void KeepPlace(QWidget& window, const QPoint& placed);
 
 // Where the window really stands: its native window's place once put right as above, which
-// the widget learns of only when the window system's event of it comes.
+// the widget learns of only when the window system's event of it comes. This is the place of
+// the window's own top-left corner, inside any frame a window manager (herbstluftwm) puts
+// around it though asked for none.
 QPoint ActualPosition(QWidget& window);
+
+// Puts the window's own top-left corner at the place, whatever frame stands around it.
+void PlaceAt(QWidget& window, const QPoint& place);

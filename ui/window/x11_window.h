@@ -13,8 +13,8 @@ class QWindow;
 // Where the window's top-left corner stands on the screen.
 std::optional<QPoint> X11WindowOrigin(const QWindow& window);
 
-// The part of the monitor that docks and panels leave free: the monitor less the struts of
-// the window manager's clients, and cut to the manager's work area of the current desktop.
+// The part of the monitor that docks and panels leave free: the monitor less the struts
+// that lie along it, and less the strips the window manager keeps for panels of its own.
 std::optional<QRect> X11WorkArea(const QRect& monitor);
 
 // Whether the left mouse button is down, whoever has grabbed the pointer.
