@@ -1,5 +1,6 @@
 #include "app/practice_app.h"
 
+#include "app/settled_memory.h"
 #include "ui/dialog/template_font.h"
 #include "ui/practice_dlg.h"
 #include "ui/window/window_place.h"
@@ -46,6 +47,7 @@ bool CPracticeApp::InitInstance() {
     }
     CPracticeDlg dlg;
     CenterOnWorkArea(dlg);
+    HandBackAfterFirstPaint(dlg);
     dlg.exec();
     return false;
 }

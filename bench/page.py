@@ -1,6 +1,7 @@
 """The page beside the desktop program, in one run: the bytes a browser fetches for it, and the
 time from the page's request to its first paint and to the open window, against the desktop
-program's start-up to its fully painted window.
+program's start-up to its fully painted window, and against the floor: a page of one block of the
+window's size and a 开始 button (bench/page_floor.html), loaded in turn with the page.
 
     PYTHONPATH=tools page.py --exe build-bench/Tapvale --page build-web/page [--rounds N]
 
@@ -12,15 +13,19 @@ import gzip
 import pathlib
 import shutil
 import sys
+import tempfile
 
 import page_browser
 import programs
-from report import median
+from report import Report, median
+from scales import spread
 from startup import StartupRun
 import xserver
 from xwatch import XWatch
 
 SCREEN = "1280x1024x24"
+FLOOR = pathlib.Path(__file__).with_name("page_floor.html")
+PAGE_VS_FLOOR = 1.2
 
 
 def page_files(page):
@@ -45,6 +50,77 @@ def load(driver, url):
             }
         };
         check();""")
+
+
+def first_paint(driver, url):
+    """Milliseconds from the request to the first contentful paint of a page with no script."""
+    driver.get(url)
+    return driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const check = () => {
+            const paint = performance.getEntriesByName("first-contentful-paint")[0];
+            paint ? done(paint.startTime) : setTimeout(check, 10);
+        };
+        check();""")
+
+
+class Browser:
+    """The page and the floor served, and a headless Chromium with its cache off."""
+
+    def __init__(self, page):
+        self.floor_dir = tempfile.mkdtemp(prefix="tapvale-page-floor-")
+        shutil.copy(FLOOR, pathlib.Path(self.floor_dir, "index.html"))
+        self.server = page_browser.serve(page)
+        self.floor_server = page_browser.serve(self.floor_dir)
+        self.driver = page_browser.start()
+        self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+
+    def page(self):
+        """Request to first paint, and to the window open and painted, in ms."""
+        first, opened = load(self.driver, self.server.url)
+        return first, max(first, opened)
+
+    def floor(self):
+        return first_paint(self.driver, self.floor_server.url)
+
+    def close(self):
+        self.driver.quit()
+        self.server.shutdown()
+        self.floor_server.shutdown()
+        shutil.rmtree(self.floor_dir, ignore_errors=True)
+
+
+def against_floor(page, rounds, log=lambda text: None):
+    """Lists of (page painted, floor painted) in ms, loaded in turn, the order turning round."""
+    browser = Browser(page)
+    try:
+        browser.page()
+        browser.floor()  # warm-up
+        got = []
+        for n in range(rounds):
+            if n % 2 == 0:
+                opened, floor = browser.page()[1], browser.floor()
+            else:
+                floor, opened = browser.floor(), browser.page()[1]
+            got.append((opened, floor))
+            log(f"page: round {n + 1}/{rounds}")
+        return got
+    finally:
+        browser.close()
+
+
+def report(report_table, page, got):
+    """Adds the page's rows to a Report."""
+    files = page_files(page)
+    raw = sum(p.stat().st_size for p in files)
+    ratios = [p / f for p, f in got]
+    report_table.add(f"page: request to painted / one-div page's, headless Chromium, cache "
+                     f"off, median of {len(ratios)} (spread)", spread(ratios),
+                     f"<= {PAGE_VS_FLOOR}", median(ratios) <= PAGE_VS_FLOOR)
+    report_table.add("page / one-div page: request to painted, median",
+                     f"{median([p for p, _ in got]):.0f} / {median([f for _, f in got]):.0f} ms")
+    report_table.add("page: what a browser at one device pixel per pixel fetches",
+                     f"{len(files)} files, {raw / 1024:.0f} KiB")
 
 
 def main():
@@ -89,6 +165,9 @@ def main():
     print(f"page, request to the window open and painted: {median(window):.0f} ms")
     print(f"desktop program, start to fully painted window: {median(desktop):.0f} ms")
     print(f"open page / desktop start-up: {median(window) / median(desktop):.2f}")
+    table = Report()
+    report(table, page, against_floor(page, args.rounds))
+    print(table.text())
 
 
 if __name__ == "__main__":

@@ -17,13 +17,17 @@ import time
 
 import chart
 import clock
+import font_sets
 import latency
 import memory
+import page
 import procstat
 import programs
 from report import Report, median, percentile
+import scales
 from startup import StartupRun
 from tapvale_window import TapvaleWindow
+import wine_startup
 import xserver
 from xwatch import XWatch
 
@@ -48,6 +52,7 @@ KEYS = (1000, 1000)
 IDLE_S = (30, 30)
 CLOCK_MINUTES = 1
 SUMMARY_RUNS = (5, 3)  # fresh programs, each a CLOCK_MINUTES run; the clock's run is one
+FLOOR_ROUNDS = (10, 5)  # interleaved rounds against the floors at every scale, Wine, the page
 MEMORY_S = (600, 60)
 MEMORY_WARMUP_S = (30, 10)  # caches of glyphs and letter images fill in the first seconds
 
@@ -62,6 +67,7 @@ class Bench:
         self.probe = [args.probe]
         self.same_face = [args.probe, programs.TEMPLATE_FACE]
         self.res = args.res
+        self.args = args
         self.mode = 1 if args.quick else 0
         self.watch = watch
         self.env = env
@@ -69,12 +75,22 @@ class Bench:
         self.report = Report()
         # The same-run comparison for the chart: {panel: {program: value}}.
         self.figures = {}
+        self.font_sets = [font_sets.machine()]
+        if font_sets.available():
+            helper = os.path.join(os.path.dirname(args.probe), "font_namespace")
+            self.font_sets.append(font_sets.minimal(env["HOME"], helper))
+        else:
+            log("no user namespaces here: only the machine's font set")
+        # Summary boxes of each font set: [(mapped, painted) in ms or None].
+        self.summaries = {s.name: [] for s in self.font_sets}
 
     def amount(self, pair):
         return pair[self.mode]
 
-    def open_tapvale(self):
-        run = StartupRun(self.watch, self.exe, self.tapvale_env).run()
+    def open_tapvale(self, fonts=None):
+        fonts = fonts or self.font_sets[0]
+        run = StartupRun(self.watch, fonts.wrap(self.exe), fonts.environment(self.tapvale_env))
+        run.run()
         if run.window is None:
             run.stop()
             raise RuntimeError("Tapvale mapped no main window")
@@ -249,7 +265,7 @@ class Bench:
             r.add("clock tick lateness, median", f"{median(late):+.1f} ms")
             r.add("clock drift over the run", f"{drift:+.2f} ms/min",
                   f"within +-{DRIFT_MS_PER_MIN:.0f} ms/min", abs(drift) <= DRIFT_MS_PER_MIN)
-        self.add_summary(res)
+        self.add_summary(res, self.font_sets[0])
         if "a" in marks and "b" in marks:
             use = procstat.Usage(marks["a"], marks["b"])
             r.add(f"CPU running, {use.seconds:.0f} s at a 500 ms fall interval",
@@ -258,41 +274,64 @@ class Bench:
 
     # --- the summary box, each in a fresh program ------------------------------------
 
-    def add_summary(self, res):
+    def add_summary(self, res, fonts):
         """Keeps when the run's summary box was mapped and painted, against the tick that ended
         the run, in milliseconds."""
         end = CLOCK_MINUTES * 60 + 1
-        if not hasattr(self, "summaries"):
-            self.summaries = []
         if res.summary is not None and res.summary_painted is not None:
-            self.summaries.append(((res.summary - end) * 1000, (res.summary_painted - end) * 1000))
+            self.summaries[fonts.name].append(((res.summary - end) * 1000,
+                                               (res.summary_painted - end) * 1000))
         else:
-            self.summaries.append(None)
+            self.summaries[fonts.name].append(None)
 
     def summary(self):
-        if not hasattr(self, "summaries"):
-            self.summaries = []
-        while len(self.summaries) < self.amount(SUMMARY_RUNS):
-            log(f"summary box: run {len(self.summaries) + 1}/{self.amount(SUMMARY_RUNS)}")
-            run, tw = self.open_tapvale()
+        for fonts in self.font_sets:
+            self.summary_on(fonts)
+
+    def summary_on(self, fonts):
+        boxes = self.summaries[fonts.name]
+        while len(boxes) < self.amount(SUMMARY_RUNS):
+            log(f"summary box, {fonts.name}: run {len(boxes) + 1}/{self.amount(SUMMARY_RUNS)}")
+            run, tw = self.open_tapvale(fonts)
             try:
                 tw.set_field("minutes", str(CLOCK_MINUTES))
                 res = clock.watch_run(tw, CLOCK_MINUTES)
             finally:
                 run.stop()
-            self.add_summary(res)
-        seen = [s for s in self.summaries if s is not None]
+            self.add_summary(res, fonts)
+        seen = [b for b in boxes if b is not None]
         end = CLOCK_MINUTES * 60 + 1
         r = self.report
-        r.add("summary boxes seen", f"{len(seen)} of {len(self.summaries)}",
-              f"{len(self.summaries)}", len(seen) == len(self.summaries))
+        r.add(f"{fonts.name}: summary boxes seen", f"{len(seen)} of {len(boxes)}",
+              f"{len(boxes)}", len(seen) == len(boxes))
         if seen:
             painted = median([p for _, p in seen])
-            r.add(f"summary box painted against {end} s, median of {len(seen)}",
+            r.add(f"{fonts.name}: summary box painted against {end} s, median of {len(seen)}",
                   f"{painted:+.1f} ms", f"0 .. +{TICK_LATE_MS:.0f} ms",
                   -TICK_EARLY_MS <= painted <= TICK_LATE_MS)
-            r.add("summary box mapped / painted, each run",
+            r.add(f"{fonts.name}: summary box mapped / painted, each run",
                   ", ".join(f"{m:+.1f}/{p:+.1f}" for m, p in seen) + " ms")
+
+    # --- against the floors, at every scale, under Wine and in a browser ----------------
+
+    def scales(self):
+        scales.measure(self, self.font_sets, self.amount(FLOOR_ROUNDS))
+
+    def windows(self):
+        a = self.args
+        if not (a.win_exe and a.win_probe and os.path.isfile(a.win_exe)
+                and os.path.isfile(a.win_probe) and shutil.which("wine")):
+            self.report.add("Windows build under Wine", "not measured: not built here", met=False)
+            return
+        wine_startup.measure(self, a.win_exe, a.win_probe, self.amount(FLOOR_ROUNDS))
+
+    def page(self):
+        if not (self.args.page and os.path.isdir(self.args.page)):
+            self.report.add("page in a browser", "not measured: not built here", met=False)
+            return
+        folder = page.pathlib.Path(self.args.page)
+        page.report(self.report, folder, page.against_floor(folder, self.amount(FLOOR_ROUNDS),
+                                                           log))
 
     # --- memory over a long run ---------------------------------------------------------
 
@@ -341,14 +380,18 @@ def main():
     parser.add_argument("--markdown", help="also write the table to this file")
     parser.add_argument("--chart", help="also write start-up, memory and idle CPU against "
                         "the bare dialog and the peers to this SVG file")
-    parser.add_argument("--only", nargs="*", help="run only these parts: startup idle "
-                        "key_latency clock_and_cpu summary memory")
+    parser.add_argument("--win-exe", help="the Windows build's Tapvale.exe")
+    parser.add_argument("--win-probe", help="the minimal Win32 dialog (bench/probe-win)")
+    parser.add_argument("--page", help="the page as tools/web builds it")
+    parser.add_argument("--only", nargs="*", help="run only these parts: startup scales "
+                        "windows page idle key_latency clock_and_cpu summary memory")
     args = parser.parse_args()
     xvfb = xserver.Xvfb(SCREEN)
     env = programs.environment(xvfb.display)
     try:
         bench = Bench(args, XWatch(xvfb.display), env)
-        parts = ["startup", "idle", "key_latency", "clock_and_cpu", "summary", "memory"]
+        parts = ["startup", "scales", "windows", "page", "idle", "key_latency",
+                 "clock_and_cpu", "summary", "memory"]
         for part in args.only or parts:
             getattr(bench, part)()
     finally:

@@ -33,6 +33,18 @@
     ITEM(Edit, IDC_INTERVAL, "", 436, 224, 35, 12)                                                 \
     ITEM(WrappingLabel, IDC_STATIC, "毫秒", 480, 225, 17, 8)
 
+// What a screen reader calls each field, in the engine's field order: the six status fields,
+// then the two settings.
+#define FIELD_NAMES(NAME)                                                                          \
+    NAME(IDC_TIME, "时间")                                                                         \
+    NAME(IDC_TYPED, "打字数")                                                                      \
+    NAME(IDC_ERRORS, "错误数")                                                                     \
+    NAME(IDC_MISSED, "漏打数")                                                                     \
+    NAME(IDC_ACCURACY, "正确率")                                                                   \
+    NAME(IDC_SPEED, "速度")                                                                        \
+    NAME(IDC_MINUTES, "设置练习时间")                                                              \
+    NAME(IDC_INTERVAL, "下降间隔时间")
+
 // IDS_ABOUTBOX: the About entry at the end of the main window's window menu.
 #define ABOUT_ENTRY_TEXT "关于 Tapvale(&A)..."
 

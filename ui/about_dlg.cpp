@@ -8,6 +8,7 @@
 #include "ui/dialog/template_label.h"
 #include "ui/skin/skin_frame.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -46,6 +47,7 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner) {
     // The template's items stand in the client area, inside the frame.
     auto* client = new QWidget(this);
     client->setGeometry(contentsRect());
+    QStringList lines;
 
     for (const AboutItem& item : ABOUT_BOX_ITEMS) {
         const QString text = QString::fromUtf8(item.text);
@@ -59,14 +61,17 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner) {
             const QPoint centre = rect.center();
             rect.setSize(ICON_SIZE);
             rect.moveCenter(centre);
+            image->setAccessibleName(QCoreApplication::applicationName());
             widget = image;
             break;
         }
         case AboutItemKind::Text:
             widget = new CTemplateLabel(text, client);
+            lines << text;
             break;
         case AboutItemKind::MakerText:
-            widget = new CTemplateLabel(text + QString::fromUtf8(MAKER_EMAIL), client);
+            lines << text + QString::fromUtf8(MAKER_EMAIL);
+            widget = new CTemplateLabel(lines.last(), client);
             break;
         case AboutItemKind::DefaultButton: {
             auto* ok = new QPushButton(text, client);
@@ -81,4 +86,6 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner) {
         }
         widget->setGeometry(rect);
     }
+    // What a screen reader says after the box's name, as it reads a message box's text.
+    setAccessibleDescription(lines.join(QLatin1Char(' ')));
 }

@@ -1,6 +1,7 @@
 #include "ui/practice_dlg.h"
 
 #include "engine/stats_text.h"
+#include "res/dialog_layout.h"
 #include "res/resources.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog/background_area.h"
@@ -25,15 +26,27 @@
 
 // In the engine's field order, so each row names the same field as its PRACTICE_FIELDS row.
 constexpr std::array<CPracticeDlg::FieldBinding, 8> CPracticeDlg::FIELD_BINDINGS = {{
-    {IDC_TIME, &CPracticeDlg::m_editTime, "时间"},
-    {IDC_TYPED, &CPracticeDlg::m_editTyped, "打字数"},
-    {IDC_ERRORS, &CPracticeDlg::m_editErrors, "错误数"},
-    {IDC_MISSED, &CPracticeDlg::m_editMissed, "漏打数"},
-    {IDC_ACCURACY, &CPracticeDlg::m_editAccuracy, "正确率"},
-    {IDC_SPEED, &CPracticeDlg::m_editSpeed, "速度"},
-    {IDC_MINUTES, &CPracticeDlg::m_editMinutes, "设置练习时间"},
-    {IDC_INTERVAL, &CPracticeDlg::m_editInterval, "下降间隔时间"},
+    {IDC_TIME, &CPracticeDlg::m_editTime},
+    {IDC_TYPED, &CPracticeDlg::m_editTyped},
+    {IDC_ERRORS, &CPracticeDlg::m_editErrors},
+    {IDC_MISSED, &CPracticeDlg::m_editMissed},
+    {IDC_ACCURACY, &CPracticeDlg::m_editAccuracy},
+    {IDC_SPEED, &CPracticeDlg::m_editSpeed},
+    {IDC_MINUTES, &CPracticeDlg::m_editMinutes},
+    {IDC_INTERVAL, &CPracticeDlg::m_editInterval},
 }};
+
+namespace {
+
+struct FieldName {
+    int id;
+    const char* name;
+};
+#define FIELD_NAME(id, name) {id, name},
+constexpr FieldName FIELD_NAME_LIST[] = {FIELD_NAMES(FIELD_NAME)};
+#undef FIELD_NAME
+
+} // namespace
 
 CPracticeDlg::CPracticeDlg(QWidget* parent) : QDialog(parent) {
     m_hIcon = LoadResourceIcon(IDR_MAINFRAME);
@@ -87,6 +100,8 @@ void CPracticeDlg::OnInitDialog() {
 void CPracticeDlg::DoDataExchange() {
     static_assert(std::ranges::equal(FIELD_BINDINGS, PRACTICE_FIELDS, {}, &FieldBinding::id,
                                      &PracticeField::id));
+    static_assert(std::ranges::equal(FIELD_NAME_LIST, PRACTICE_FIELDS, {}, &FieldName::id,
+                                     &PracticeField::id));
     const std::pair<int, CImageButton * CPracticeDlg::*> buttons[] = {
         {IDC_STOP, &CPracticeDlg::m_btnStop},
         {IDC_EXIT, &CPracticeDlg::m_btnExit},
@@ -95,9 +110,10 @@ void CPracticeDlg::DoDataExchange() {
     for (const auto& [id, member] : buttons) {
         this->*member = static_cast<CImageButton*>(m_items.Item(id));
     }
-    for (const FieldBinding& field : FIELD_BINDINGS) {
-        this->*field.member = static_cast<QLineEdit*>(m_items.Item(field.id));
-        (this->*field.member)->setAccessibleName(QString::fromUtf8(field.accessibleName));
+    for (std::size_t i = 0; i < FIELD_BINDINGS.size(); ++i) {
+        const FieldBinding& field = FIELD_BINDINGS[i];
+        QLineEdit* edit = this->*field.member = static_cast<QLineEdit*>(m_items.Item(field.id));
+        edit->setAccessibleName(QString::fromUtf8(FIELD_NAME_LIST[i].name));
     }
 }
 

@@ -61,12 +61,11 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    // An edit field and what a screen reader calls it; the field has no text of its own at
-    // first. The engine's PRACTICE_FIELDS give its texts.
+    // An edit field; the field has no text of its own at first. The engine's PRACTICE_FIELDS
+    // give its texts.
     struct FieldBinding {
         int id;
         QLineEdit* CPracticeDlg::*member;
-        const char* accessibleName;
     };
     static const std::array<FieldBinding, 8> FIELD_BINDINGS;
 

@@ -1,5 +1,6 @@
 #include "ui/report_box.h"
 
+#include "engine/stats_text.h"
 #include "ui/dialog/report_view.h"
 #include "ui/dialog/template_font.h"
 #include "ui/skin/skin_frame.h"
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImage>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -67,12 +69,26 @@ CReportBox::CReportBox(QWidget& owner)
     // Styled and given its window now, not when the run ends.
     ensurePolished();
     create();
+    PrepareFirstPaint();
+}
+
+void CReportBox::PrepareFirstPaint() {
+    // Laid out and drawn once out of sight with a report of the usual shape, so the last tick
+    // finds the box's size worked out and the report's glyphs in the glyph cache.
+    m_text->SetReport(ReportLines(FormatReport(PracticeState{})));
+    adjustSize();
+    QImage scratch(size() * devicePixelRatio(), QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(devicePixelRatio());
+    render(&scratch);
+}
+
+QString CReportBox::ReportLines(const std::string& report) {
+    // The report's lines end in CR LF; a label breaks lines at the line feed.
+    return QString::fromStdString(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 void CReportBox::Run(const std::string& report) {
-    // The report's lines end in CR LF; a label breaks lines at the line feed.
-    m_text->SetReport(
-        QString::fromStdString(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_text->SetReport(ReportLines(report));
     new SelectableWhenPainted(*m_text);
     exec();
     m_owner.activateWindow();

@@ -19,6 +19,9 @@ public:
     void Run(const std::string& report);
 
 private:
+    void PrepareFirstPaint();
+    static QString ReportLines(const std::string& report);
+
     QWidget& m_owner;
     CReportView* m_text;
 };

@@ -1,11 +1,13 @@
 #include "web/practice_dlg.h"
 
 #include "engine/field_ids.h"
+#include "engine/stats_text.h"
 #include "res/dialog_layout.h"
 #include "res/dialog_units.h"
 #include "res/resource_ids.h"
 
 #include <emscripten.h>
+#include <iterator>
 #include <utility>
 
 // The platform's own ids, which the templates name.
@@ -37,8 +39,11 @@ EM_JS(void, page_set_about_entry, (const char* text), { Module.page.setAboutEntr
 EM_JS(void, page_set_button_image, (int id, const char* name), {
     Module.page.setButtonImage(id, UTF8ToString(name));
 });
-EM_JS(void, page_set_tile_image, (int lane, const char* name), {
-    Module.page.setTileImage(lane, UTF8ToString(name));
+EM_JS(void, page_set_tile_image, (int lane, const char* name, int letter), {
+    Module.page.setTileImage(lane, UTF8ToString(name), String.fromCharCode(letter));
+});
+EM_JS(void, page_name_field, (int id, const char* name), {
+    Module.page.nameField(id, UTF8ToString(name));
 });
 EM_JS(int, page_tile_rect, (int lane, int part), { return Module.page.tileRect(lane)[part]; });
 EM_JS(void, page_move_tile, (int lane, int x, int y, int width, int height), {
@@ -78,6 +83,25 @@ constexpr std::size_t FIELD_TEXT_GUESS = 32;
 
 enum TileRectPart { LEFT, TOP, WIDTH, HEIGHT };
 
+// What a screen reader calls each field, in the engine's field order.
+struct FieldName {
+    int id;
+    const char* name;
+};
+#define FIELD_NAME(id, name) {id, name},
+constexpr FieldName FIELD_NAME_LIST[] = {FIELD_NAMES(FIELD_NAME)};
+#undef FIELD_NAME
+
+constexpr bool InFieldOrder() {
+    for (std::size_t i = 0; i < PRACTICE_FIELDS.size(); ++i) {
+        if (FIELD_NAME_LIST[i].id != PRACTICE_FIELDS[i].id) {
+            return false;
+        }
+    }
+    return std::size(FIELD_NAME_LIST) == PRACTICE_FIELDS.size();
+}
+static_assert(InFieldOrder());
+
 } // namespace
 
 CPracticeDlg::CPracticeDlg() {
@@ -111,6 +135,9 @@ void CPracticeDlg::CreateFromTemplates() {
                   DluToPixelsX(width), DluToPixelsY(height));
     ABOUT_ITEMS(ABOUT_ITEM)
 #undef ABOUT_ITEM
+    for (std::size_t i = 0; i < PRACTICE_FIELDS.size(); ++i) {
+        page_name_field(PRACTICE_FIELDS[i].id, FIELD_NAME_LIST[i].name);
+    }
 }
 
 void CPracticeDlg::CreateTiles() {
@@ -122,7 +149,7 @@ void CPracticeDlg::CreateTiles() {
 
 void CPracticeDlg::SetTileImage(int lane, LetterCode code) {
     const std::string name = std::string("letter_") + static_cast<char>(LetterOf(code) - 'A' + 'a');
-    page_set_tile_image(lane, name.c_str());
+    page_set_tile_image(lane, name.c_str(), LetterOf(code));
 }
 
 TileRect CPracticeDlg::GetTileRect(int lane) const {

@@ -7,16 +7,13 @@ import pyatspi
 
 from tapvale_e2e import LANE_COUNT, Tapvale, descendants, press, text_of, wait_for
 
-FRAME_TOP = "╔═════════════════╗"
-FRAME_BOTTOM = "╚═════════════════╝"
-
-
 def summary(app):
-    """The summary box's X window and its text once the box is open, else None."""
+    """The summary box's X window and its text as a screen reader has it, the figures without
+    the frame, once the box is open, else None."""
     boxes = [w for w in app.windows() if w != app.window]
     for dialog in app.dialogs() if boxes else []:
         for label in descendants(dialog, pyatspi.ROLE_LABEL):
-            if FRAME_TOP in text_of(label):
+            if text_of(label).startswith("时间："):
                 return boxes[0], text_of(label)
     return None
 
@@ -39,12 +36,8 @@ class RunEndTest(unittest.TestCase):
             self.assertGreater(after, 0.5)
             self.assertEqual(app.window_name(window), "Tapvale")
             self.assertEqual(text.split("\n"), [
-                FRAME_TOP,
-                "║ 时间：00分00秒 ║ 打字数： 000个 ║",
-                "║ 错误数： 000个 ║ 漏打数： 000个 ║",
-                "║ 正确率： 0%  ║ 速度：000个/分 ║",
-                FRAME_BOTTOM,
-            ])
+                "时间：00分00秒", "打字数： 000个", "错误数： 000个", "漏打数： 000个", "正确率： 0%",
+                "速度：000个/分"])
             # The tick that ends the run writes no status text.
             self.assertEqual(app.field("time"), "时间：0分0秒")
             app.xdotool("windowfocus", "--sync", str(window))
@@ -60,11 +53,9 @@ class RunEndTest(unittest.TestCase):
             after, _, text = run_until_summary(app, "1")
             self.assertGreater(after, 60.5)  # and the figures show the 61st tick
             # No key pressed: every 16 fall ticks all ten letters are missed, 7 times in 61 s.
-            self.assertEqual(text.split("\n")[1:4], [
-                "║ 时间：01分00秒 ║ 打字数： 000个 ║",
-                "║ 错误数： 000个 ║ 漏打数： 070个 ║",
-                "║ 正确率： 0%  ║ 速度：000个/分 ║",
-            ])
+            self.assertEqual(text.split("\n"), [
+                "时间：01分00秒", "打字数： 000个", "错误数： 000个", "漏打数： 070个", "正确率： 0%",
+                "速度：000个/分"])
             self.assertEqual(app.field("time"), "时间：1分0秒")
 
     def test_window_behind_the_summary_takes_no_command(self):

@@ -110,6 +110,15 @@ class PageTest(unittest.TestCase):
         return self.js("const e = document.activeElement; return e && (e.getAttribute('aria-label')"
                        " || e.textContent);")
 
+    def accessible(self):
+        """What Chromium gives screen readers: the nodes they see, in document order, as
+        (role, name, description, properties)."""
+        nodes = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        value = lambda node, key: node.get(key, {}).get("value", "")  # noqa: E731
+        return [(value(n, "role"), value(n, "name"), value(n, "description"),
+                 {p["name"]: p["value"].get("value") for p in n.get("properties", [])})
+                for n in nodes if not n.get("ignored")]
+
     def start(self, minutes="3", interval="100000"):
         self.set_field(IDC_MINUTES, minutes)
         self.set_field(IDC_INTERVAL, interval)
@@ -200,6 +209,46 @@ class PageTest(unittest.TestCase):
         self.keys("q")
         self.wait_field(IDC_TIME, "时间：0分2秒")
         self.assertEqual(self.field(IDC_TYPED), "打字数：1个")
+
+    def test_screen_readers_get_named_fields_a_usable_menu_and_modal_boxes(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        fields = [(name, props.get("readonly", False), description)
+                  for role, name, description, props in self.accessible() if role == "textbox"]
+        self.assertEqual(fields, [
+            ("时间", False, ""), ("打字数", False, ""), ("错误数", False, ""), ("漏打数", False, ""),
+            ("正确率", False, ""), ("速度", False, ""), ("设置练习时间", False, "分钟"),
+            ("下降间隔时间", False, "毫秒")])
+
+        # The window menu from the keyboard: the focus on its first entry that can be chosen,
+        # the greyed ones said to be so.
+        ActionChains(driver).key_down(Keys.ALT).send_keys(" ").key_up(Keys.ALT).perform()
+        entries = [(name, props.get("disabled", False), props.get("focused", False))
+                   for role, name, _, props in self.accessible() if role == "menuitem"]
+        self.assertEqual([entry[1:] for entry in entries],
+                         [(True, False), (True, False), (False, True), (False, False)])
+        for (name, *_), start in zip(entries, ["移动(M)", "最小化(N)", "关闭(C)", "关于 Tapvale(A)"]):
+            self.assertTrue(name.startswith(start), name)
+        self.keys(Keys.ESCAPE)
+
+        # Each box is modal and described by its text; nothing of the window is within reach
+        # while it is open, and all of it is again once it closes.
+        def boxes():
+            tree = self.accessible()
+            return ([(name, description) for role, name, description, props in tree
+                     if role == "dialog" and props.get("modal")],
+                    [name for role, name, *_ in tree if role == "button" and name == "开始"])
+
+        about = ("关于Molvane指法练习", "Molvane指法练习软件1.0.0.0 e-mail:tapvale@example.org")
+        summary = ("Tapvale", "时间：00分00秒 打字数： 000个 错误数： 000个 漏打数： 000个 "
+                   "正确率： 0% 速度：000个/分")
+        for open_box, box in [(lambda: self.keys("a"), about), (lambda: self.start("0"), summary)]:
+            if box is about:
+                ActionChains(driver).key_down(Keys.ALT).send_keys(" ").key_up(Keys.ALT).perform()
+            open_box()
+            wait_for(lambda: boxes() == ([box], []), f"{box[0]} alone within reach")
+            self.keys(Keys.ESCAPE)
+            wait_for(lambda: boxes() == ([], ["开始"]), "the window within reach again")
 
     def test_window_menu(self):
         """Alt+Space opens the window menu: 关闭 without a shortcut, as Alt+F4 is the browser's."""

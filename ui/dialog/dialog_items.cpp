@@ -41,6 +41,14 @@ QWidget* CreateItem(const DialogItem& item, QWidget* parent) {
     return widget;
 }
 
+// A label that follows a field on the field's line names the unit of its figure (分钟 after
+// the minutes), which a screen reader says with the field.
+bool IsUnitOf(const DialogItem& label, const DialogItem& field) {
+    const bool isLabel = label.kind == ItemKind::Label || label.kind == ItemKind::WrappingLabel;
+    return isLabel && field.kind == ItemKind::Edit && label.rect.y >= field.rect.y &&
+           label.rect.y < field.rect.y + field.rect.height;
+}
+
 } // namespace
 
 void DialogItems::Add(int id, QWidget* item) {
@@ -53,10 +61,17 @@ QWidget* DialogItems::Item(int id) const {
 }
 
 void CreateTemplateItems(const DialogTemplate& dialog, QWidget* parent, DialogItems& items) {
+    const DialogItem* previous = nullptr;
+    QWidget* previousWidget = nullptr;
     for (const DialogItem& item : dialog.items) {
         QWidget* widget = CreateItem(item, parent);
         if (item.id != IDC_STATIC) {
             items.Add(item.id, widget);
         }
+        if (previous && IsUnitOf(item, *previous)) {
+            previousWidget->setAccessibleDescription(QString::fromUtf8(item.text));
+        }
+        previous = &item;
+        previousWidget = widget;
     }
 }

@@ -18,5 +18,6 @@ private:
 };
 
 // Creates the template's items on parent in template order, which is also the tab order,
-// and adds every one but the static texts (IDC_STATIC) to items.
+// and adds every one but the static texts (IDC_STATIC) to items. A field followed by its
+// unit's label gets that unit as its accessible description.
 void CreateTemplateItems(const DialogTemplate& dialog, QWidget* parent, DialogItems& items);

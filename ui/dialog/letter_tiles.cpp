@@ -2,6 +2,7 @@
 
 #include "res/resources.h"
 #include "ui/dialog/dialog_items.h"
+#include "ui/dialog/lane_letters.h"
 #include "ui/dialog/resource.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@ constexpr QRect FIRST_TILE_RECT(0, 0, 50, 50);
 } // namespace
 
 void LetterTiles::Create(QWidget* parent, DialogItems& items) {
+    m_readers = new CLaneLetters(parent);
     for (int lane = 0; lane < LANE_COUNT; ++lane) {
         auto* tile = new QLabel(parent);
         tile->setGeometry(FIRST_TILE_RECT);
@@ -22,16 +24,17 @@ void LetterTiles::Create(QWidget* parent, DialogItems& items) {
         m_tiles[lane] = tile;
         items.Add(IDC_TILE0 + lane, tile);
     }
-    for (LetterCode code = 1; code <= LETTER_COUNT; ++code) {
-        m_images[LetterIndex(code)] =
-            LoadResourcePixmap(LetterBitmapId(LetterOf(code)), parent->devicePixelRatioF());
-    }
 }
 
 void LetterTiles::SetImage(int lane, LetterCode code) {
     QLabel* tile = m_tiles.at(lane);
-    tile->setPixmap(m_images.at(LetterIndex(code)));
+    // Each image is read the first time a tile shows its letter: the window opens without a run.
+    QPixmap& image = m_images.at(LetterIndex(code));
+    if (image.isNull())
+        image = LoadResourcePixmap(LetterBitmapId(LetterOf(code)), tile->devicePixelRatioF());
+    tile->setPixmap(image);
     tile->setAccessibleName(QString(QChar(LetterOf(code))));
+    m_readers->SetLetter(lane, LetterOf(code));
 }
 
 TileRect LetterTiles::Rect(int lane) const {
@@ -45,8 +48,10 @@ void LetterTiles::Move(int lane, const TileRect& rect) {
 
 void LetterTiles::Show(int lane) {
     m_tiles.at(lane)->show();
+    m_readers->SetShown(lane, true);
 }
 
 void LetterTiles::Hide(int lane) {
     m_tiles.at(lane)->hide();
+    m_readers->SetShown(lane, false);
 }

@@ -7,13 +7,15 @@
 #include <QPixmap>
 #include <array>
 
+class CLaneLetters;
 class DialogItems;
 class QLabel;
 class QWidget;
 
 class LetterTiles {
 public:
-    // Ten hidden tiles without an image on parent, added to items as IDC_TILE0 + lane.
+    // Ten hidden tiles without an image on parent, added to items as IDC_TILE0 + lane, and
+    // the lanes' letters for screen readers.
     void Create(QWidget* parent, DialogItems& items);
 
     void SetImage(int lane, LetterCode code);
@@ -24,5 +26,6 @@ public:
 
 private:
     std::array<QLabel*, LANE_COUNT> m_tiles{};
-    std::array<QPixmap, LETTER_COUNT> m_images;
+    std::array<QPixmap, LETTER_COUNT> m_images; // read as each letter first shows
+    CLaneLetters* m_readers = nullptr;
 };

@@ -28,6 +28,26 @@ bool IsFrame(QChar c) {
     return c.unicode() >= 0x2550 && c.unicode() <= 0x256C;
 }
 
+// The report's figures, one to a line, without the frame drawn around them: what a screen
+// reader says and a braille display shows, where frame characters would come one by one.
+QString Figures(const QStringList& lines) {
+    QStringList figures;
+    for (const QString& line : lines) {
+        QString cell;
+        for (QChar c : line + QChar(0x2551)) {
+            if (!IsFrame(c)) {
+                cell += c;
+                continue;
+            }
+            if (!cell.trimmed().isEmpty()) {
+                figures << cell.trimmed();
+            }
+            cell.clear();
+        }
+    }
+    return figures.join(QLatin1Char('\n'));
+}
+
 // One frame cell in device pixels: cell is its rectangle, a and b the offsets of the outer
 // and inner stroke from its left and top, t a stroke's width.
 void DrawFrameCell(QPainter& painter, QChar c, const QRect& cell, int a, int b, int t,
@@ -91,6 +111,7 @@ CReportView::CReportView(const QString& text, QWidget* parent) : QLabel(parent) 
 void CReportView::SetReport(const QString& text) {
     setText(text);
     m_lines = text.split(QLatin1Char('\n'));
+    setAccessibleName(Figures(m_lines));
     updateGeometry();
 }
 

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 
 CSkinFrame::CSkinFrame(QWidget& window, const QIcon& icon, const QString& caption,
@@ -30,7 +31,7 @@ CSkinFrame::CSkinFrame(QWidget& window, const QIcon& icon, const QString& captio
     window.installEventFilter(this);
     m_caption->installEventFilter(this);
 
-    connect(m_caption, &CCaptionBar::menuRequested, this, &CSkinFrame::OpenMenu);
+    connect(m_caption, &CCaptionBar::menuRequested, this, [this](QPoint at) { OpenMenu(at); });
     connect(m_caption, &CCaptionBar::minimizeClicked, this, [this] { emit command(SC_MINIMIZE); });
     connect(m_caption, &CCaptionBar::closeClicked, this, [this] { emit command(SC_CLOSE); });
 }
@@ -39,7 +40,8 @@ void CSkinFrame::AddWindowKeys() {
     // Shortcuts come before the focused control, so a push button never takes Alt+Space as
     // its Space.
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), &m_window);
-    connect(menuKey, &QShortcut::activated, this, [this] { OpenMenu(m_caption->MenuAnchor()); });
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { OpenMenu(m_caption->MenuAnchor(), MenuOpening::ByKey); });
     // The close entry's key, for where no window manager binds it.
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), &m_window);
     connect(closeKey, &QShortcut::activated, this, [this] { emit command(SC_CLOSE); });
@@ -49,9 +51,15 @@ QSize CSkinFrame::WindowSize(const QSize& client) {
     return client + QSize(2 * BORDER, 2 * BORDER + CCaptionBar::HEIGHT);
 }
 
-void CSkinFrame::OpenMenu(QPoint globalPos) {
+void CSkinFrame::OpenMenu(QPoint globalPos, MenuOpening opening) {
     m_placedAt.reset(); // the menu may move the window
     emit menuRequested(globalPos);
+    if (opening == MenuOpening::ByKey && !m_menu.actions().isEmpty()) {
+        // A menu opened from the keyboard starts on its first entry, which a screen reader
+        // then speaks; the menu is open only once exec runs.
+        QTimer::singleShot(0, &m_menu,
+                           [this] { m_menu.setActiveAction(m_menu.actions().first()); });
+    }
     if (const QAction* chosen = m_menu.exec(globalPos)) {
         emit command(CommandOf(*chosen));
     }

@@ -34,8 +34,9 @@ public:
     // size it shows at.
     void CentreOverOwnerWhenShown() { m_centreOverOwner = true; }
 
+    enum class MenuOpening { ByPointer, ByKey };
     // Runs the window menu at globalPos; a chosen entry comes back as a command.
-    void OpenMenu(QPoint globalPos);
+    void OpenMenu(QPoint globalPos, MenuOpening opening = MenuOpening::ByPointer);
 
 signals:
     // Just before the window menu opens at globalPos.

@@ -62,9 +62,16 @@ public:
             return false;
         }
         switch (event->type()) {
-        case QEvent::MouseMove:
-            FollowMouse(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        case QEvent::MouseMove: {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            if (!m_placesItself && m_start == MoveStart::Menu &&
+                (move->buttons() & Qt::LeftButton)) {
+                OnPress(); // pressed before the loop began: the compositor moves it from here
+                return true;
+            }
+            FollowMouse(move->globalPosition().toPoint());
             return true;
+        }
         case QEvent::MouseButtonPress:
             OnPress();
             return true;

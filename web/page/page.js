@@ -77,6 +77,21 @@ function showArtwork(img, name) {
     img.src = artworkFile(name);
 }
 
+// Out of sight but read by screen readers.
+function unseen(target) {
+    Object.assign(target.style, {position: "absolute", width: "1px", height: "1px", overflow: "hidden",
+                                 clipPath: "inset(50%)", whiteSpace: "nowrap"});
+    return target;
+}
+
+let lastId = 0;
+function idOf(target) {
+    if (!target.id) {
+        target.id = `tapvale-${++lastId}`;
+    }
+    return target.id;
+}
+
 function image(name, className, parent) {
     const img = element("img", className, parent);
     Object.assign(img, {alt: "", draggable: false});
@@ -169,6 +184,12 @@ const page = {
         view.fields = new Map();
         view.buttons = new Map();
         view.tiles = [];
+        view.newLanes = new Set();
+        // A screen reader takes the window's controls for widgets that get the keys (its focus
+        // mode) whichever gets the focus first and whenever the page has loaded.
+        view.client.setAttribute("role", "toolbar");
+        view.announcer = unseen(element("div", null, view.client));
+        view.announcer.setAttribute("aria-live", "polite");
         view.timers = new Map();
         // A click beside the controls leaves the focus where it was, as in the desktop window.
         view.outer.addEventListener("mousedown", (event) => {
@@ -207,8 +228,18 @@ const page = {
         } else {
             item = element("span", kind === "WrappingLabel" ? "label wrapping" : "label", view.client);
             item.textContent = text;
+            // A label on a field's line, right after it, gives the unit of its figure.
+            const field = view.lastItem;
+            if (field && field.kind === "Edit" && y >= field.y && y < field.y + field.height) {
+                field.item.setAttribute("aria-describedby", idOf(item));
+            }
         }
         place(item, x, y, width, height);
+        view.lastItem = {kind, item, y, height};
+    },
+
+    nameField(id, name) {
+        windowView.fields.get(id).setAttribute("aria-label", name);
     },
 
     setAboutEntry(text) {
@@ -239,8 +270,13 @@ const page = {
         page.moveTile(lane, x, y, width, height);
     },
 
-    setTileImage(lane, name) {
-        showArtwork(windowView.tiles[lane], name);
+    setTileImage(lane, name, letter) {
+        const tile = windowView.tiles[lane];
+        showArtwork(tile, name);
+        tile.alt = letter;
+        if (!tile.hidden) {
+            announceLane(lane);
+        }
     },
 
     tileRect(lane) {
@@ -254,7 +290,11 @@ const page = {
     },
 
     showTile(lane, shown) {
-        windowView.tiles[lane].hidden = !shown;
+        const tile = windowView.tiles[lane];
+        if (shown && tile.hidden) {
+            announceLane(lane);
+        }
+        tile.hidden = !shown;
     },
 
     fieldText(id) {
@@ -287,7 +327,13 @@ const page = {
         reportOpen = true;
         return new Promise((resolve) => {
             openBox(APPLICATION_NAME, "report", (client) => {
-                reportLines(element("pre", "report-text", client), text.replaceAll("\r\n", "\n"));
+                const lines = element("pre", "report-text", client);
+                reportLines(lines, text.replaceAll("\r\n", "\n"));
+                // Read as its figures, without the frame the text draws around them.
+                lines.setAttribute("aria-hidden", "true");
+                const figures = unseen(element("div", null, client));
+                figures.textContent = reportFigures(text);
+                client.closest(".frame").setAttribute("aria-describedby", idOf(figures));
                 const ok = element("button", "push-button default", client);
                 ok.textContent = "确定";
                 return ok;
@@ -319,6 +365,28 @@ function reportLines(target, text) {
     target.append(run);
 }
 
+// The report's figures, one to a line, without the box-drawing frame.
+function reportFigures(report) {
+    return report.split("\r\n").flatMap((line) => line.split(/[\u2550-\u256c]+/))
+        .map((cell) => cell.trim()).filter((cell) => cell).join("\n");
+}
+
+// A lane's new letter, said with the others that come in the same moment, in lane order.
+function announceLane(lane) {
+    const view = windowView;
+    if (!view.newLanes.size) {
+        setTimeout(() => {
+            const letters = [...view.newLanes].sort((a, b) => a - b).map((l) => view.tiles[l].alt);
+            view.newLanes.clear();
+            // A new node each time, so the same letter twice is said twice.
+            const said = element("div");
+            said.textContent = letters.join(" ");
+            view.announcer.replaceChildren(said);
+        });
+    }
+    view.newLanes.add(lane);
+}
+
 function windowMenu() {
     const entries = [...WINDOW_MENU];
     if (aboutEntryText) {
@@ -336,14 +404,16 @@ function command(id) {
 
 // --- Boxes: the About box and the summary, modal over the window ---
 
-function openBox(caption, className, fill, onClosed, template) {
-    const returnFocus = document.activeElement;
+function openBox(caption, className, fill, onClosed, template, returnFocus = document.activeElement) {
     const width = template ? template.width : 0;
     const height = template ? template.height : 0;
     let box;
     const close = () => {
         box.overlay.remove();
         boxes.splice(boxes.indexOf(box), 1);
+        if (windowView && !boxes.length) {
+            windowView.outer.inert = false;
+        }
         if (returnFocus && returnFocus.isConnected) {
             returnFocus.focus();
         }
@@ -351,6 +421,7 @@ function openBox(caption, className, fill, onClosed, template) {
     };
     const view = frame(caption, width, height, className, () => BOX_MENU, close);
     box = {overlay: element("div", "overlay"), outer: view.outer, client: view.client, close};
+    view.outer.setAttribute("aria-modal", "true");
     box.overlay.appendChild(view.outer);
     // Centred over the window, as a modal box stands over its owner.
     windowView.stage.appendChild(box.overlay);
@@ -365,16 +436,22 @@ function openBox(caption, className, fill, onClosed, template) {
     }
     centreBox(box);
     ok.focus();
+    // Modal to screen readers too: the window behind is out of reach until the box closes.
+    // Only now, as the focus would leave an element made inert for the page itself.
+    windowView.outer.inert = true;
     return box;
 }
 
-function openAbout() {
+function openAbout(returnFocus) {
     openBox(aboutTemplate.caption, "about", (client) => {
         let ok = null;
+        // The box is read with its lines, as a message box is.
+        const texts = [];
         for (const item of aboutTemplate.items) {
             let made;
             if (item.kind === "Icon") {
                 made = image("tapvale-32", "about-icon", client);
+                made.alt = APPLICATION_NAME;
                 const cx = item.x + item.width / 2;
                 const cy = item.y + item.height / 2;
                 place(made, Math.round(cx - ICON_SIZE / 2), Math.round(cy - ICON_SIZE / 2), ICON_SIZE, ICON_SIZE);
@@ -384,40 +461,55 @@ function openAbout() {
                 made = ok = element("button", "push-button default", client);
             } else {
                 made = element("span", "label", client);
+                texts.push(idOf(made));
             }
             made.textContent = item.text;
             place(made, item.x, item.y, item.width, item.height);
         }
+        client.closest(".frame").setAttribute("aria-describedby", texts.join(" "));
+        // And so is its button: a screen reader that comes to the button from within the box
+        // reads the box's name no more.
+        ok.setAttribute("aria-describedby", texts.join(" "));
         return ok;
-    }, () => {}, aboutTemplate);
+    }, () => {}, aboutTemplate, returnFocus);
 }
 
 // --- The window menu ---
 
-// anchor: where the menu opens, in the viewport's pixels.
-function openMenu(entries, anchor, onClose) {
+// anchor: where the menu opens, in the viewport's pixels. byKey: opened from the keyboard, the
+// menu starts on its first entry, which takes the focus so that a screen reader says it, as it
+// says each entry the arrows move to.
+function openMenu(entries, anchor, onClose, byKey = false) {
     closeMenu();
+    const returnFocus = document.activeElement;
     const {stage} = windowView;
     const list = element("div", "menu", stage);
     list.setAttribute("role", "menu");
     const items = [];
     for (const entry of entries) {
         if (!entry) {
-            element("div", "menu-separator", list);
+            element("div", "menu-separator", list).setAttribute("role", "separator");
             continue;
         }
         const row = element("div", entry.enabled === false ? "menu-item disabled" : "menu-item", list);
         row.setAttribute("role", "menuitem");
+        row.tabIndex = -1;
+        if (entry.enabled === false) {
+            row.setAttribute("aria-disabled", "true");
+        }
         const [text, shortcut] = entry.text.split("\t");
         const label = element("span", "menu-text", row);
         const key = withAccessKey(label, text);
         element("span", "menu-shortcut", row).textContent = shortcut || "";
         if (entry.enabled !== false) {
             const choose = () => {
-                closeMenu();
                 if (entry.command === "about") {
-                    openAbout();
+                    // The box takes the focus straight from the entry, so that a screen reader
+                    // reads the box, and gives it back where the menu took it from.
+                    openAbout(returnFocus);
+                    closeMenu();
                 } else {
+                    closeMenu();
                     onClose();
                 }
             };
@@ -434,8 +526,14 @@ function openMenu(entries, anchor, onClose) {
     const select = (index) => {
         items.forEach((item, i) => item.row.classList.toggle("selected", i === index));
         selected = index;
+        if (index >= 0 && (byKey || list.contains(document.activeElement))) {
+            items[index].row.focus();
+        }
     };
-    menu = {list, items, select, get selected() { return selected; }};
+    menu = {list, items, select, returnFocus, get selected() { return selected; }};
+    if (byKey && items.length) {
+        select(0);
+    }
     setTimeout(() => document.addEventListener("mousedown", closeMenuOutside, true));
 }
 
@@ -447,6 +545,12 @@ function closeMenuOutside(event) {
 
 function closeMenu() {
     if (menu) {
+        // The focus goes back before the menu goes, so that a screen reader follows it there
+        // rather than looking for a place of its own once the menu is gone.
+        const {returnFocus} = menu;
+        if (menu.list.contains(document.activeElement) && returnFocus && returnFocus.isConnected) {
+            returnFocus.focus();
+        }
         menu.list.remove();
         menu = null;
         document.removeEventListener("mousedown", closeMenuOutside, true);
@@ -520,7 +624,7 @@ function boxKey(event) {
     if (isSystemKey(event)) {
         event.preventDefault();
         if (event.altKey && event.code === "Space") {
-            openMenu(BOX_MENU, box.outer.querySelector(".caption").getBoundingClientRect(), box.close);
+            openMenu(BOX_MENU, box.outer.querySelector(".caption").getBoundingClientRect(), box.close, true);
         }
         return;
     }
@@ -575,7 +679,7 @@ function onKeyDown(event) {
         if (event.altKey && event.code === "Space") {
             event.preventDefault();
             openMenu(windowMenu(), windowView.outer.querySelector(".caption-icon").getBoundingClientRect(),
-                     () => command(IDCANCEL));
+                     () => command(IDCANCEL), true);
         } else if (event.code === "F10" || event.key === "Alt") {
             event.preventDefault();
         }
@@ -678,6 +782,10 @@ watchDensity();
 // --- Start ---
 
 window.addEventListener("keydown", onKeyDown, true);
+// The page is the game, which takes every key: a screen reader passes them on rather than
+// reading the page with them.
+document.body.setAttribute("role", "application");
+document.body.setAttribute("aria-label", APPLICATION_NAME);
 // The window opens with the focus on its first tab stop, 开始.
 function openWindow() {
     call("tapvale_open");
