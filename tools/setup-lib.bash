@@ -78,11 +78,10 @@ update_lists() {
 # another architecture (wine32:i386) has that architecture added first. Waits for a lock
 # that another install holds; where root cannot be had, or apt knows no such package or
 # cannot meet its dependencies even with fresh package lists, ends with unavailable_status.
-install_missing() { # [--no-install-recommends] PACKAGE ...
-    local options=()
-    if [[ ${1-} == --no-install-recommends ]]; then
-        options+=("$1") && shift
-    fi
+# Recommends are left out (kwin-common's alone would bring a whole Plasma desktop): the lists
+# name every package that is needed.
+install_missing() { # PACKAGE ...
+    local options=(--no-install-recommends)
     local missing=() package
     for package; do
         installed "$package" || missing+=("$package")
@@ -137,14 +136,18 @@ EOF
     if ((${#unknown[@]})); then
         unavailable "apt-get knows no package ${unknown[*]} on this system."
     fi
-    local plan
-    if ! plan="$(apt-get install -s "${options[@]}" "${missing[@]}" 2>&1)"; then
-        echo "$plan" >&2
-        unavailable "apt-get cannot meet the dependencies of ${missing[*]} on this system."
-    fi
     local install=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${apt_install[@]}")
     if ! "${install[@]}"; then
         ((fresh)) || update_lists
-        "${install[@]}" || fail "installing ${missing[*]} failed."
+        if ! "${install[@]}"; then
+            # Asked only now: while another install holds the lock, apt sees its packages
+            # half set up and finds unmet dependencies that are gone once it is done.
+            local plan
+            if ! plan="$(apt-get install -s "${options[@]}" "${missing[@]}" 2>&1)"; then
+                echo "$plan" >&2
+                unavailable "apt-get cannot meet the dependencies of ${missing[*]} on this system."
+            fi
+            fail "installing ${missing[*]} failed."
+        fi
     fi
 }

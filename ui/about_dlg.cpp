@@ -2,6 +2,7 @@
 
 #include "res/dialog_layout.h"
 #include "res/resources.h"
+#include "ui/dialog/box_button.h"
 #include "ui/dialog/dialog_template.h"
 #include "ui/dialog/resource.h"
 #include "ui/dialog/template_font.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QPushButton>
 #include <QString>
 
 namespace {
@@ -68,18 +68,20 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner) {
         case AboutItemKind::Text:
             widget = new CTemplateLabel(text, client);
             lines << text;
+            rect = TemplateLineRect(rect);
             break;
         case AboutItemKind::MakerText:
             lines << text + QString::fromUtf8(MAKER_EMAIL);
             widget = new CTemplateLabel(lines.last(), client);
+            rect = TemplateLineRect(rect);
             break;
         case AboutItemKind::DefaultButton: {
-            auto* ok = new QPushButton(text, client);
+            auto* ok = new CBoxButton(text, client);
             // The template's size: the skin's least width for buttons would push it into the
             // box's border.
             ok->setObjectName(QStringLiteral("templateButton"));
             ok->setDefault(true);
-            connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+            connect(ok, &CBoxButton::clicked, this, &QDialog::accept);
             widget = ok;
             break;
         }

@@ -1,6 +1,7 @@
 #include "ui/report_box.h"
 
 #include "engine/stats_text.h"
+#include "ui/dialog/box_button.h"
 #include "ui/dialog/report_view.h"
 #include "ui/dialog/template_font.h"
 #include "ui/skin/skin_frame.h"
@@ -10,13 +11,16 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
-#include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
-// Around the report and between it and the button, as a message box spaces them.
-constexpr QMargins REPORT_MARGINS(22, 18, 11, 11);
+// Around the report and between it and the button, as a message box spaces them, with the
+// frame's ink as far from the box's left edge as from its right: a frame cell's strokes
+// stand 5 pixels in from its left and end 4 from its right.
+constexpr QMargins REPORT_MARGINS(16, 18, 11, 11);
+constexpr int REPORT_RIGHT_EXTRA = 6;
 constexpr int BUTTON_SPACING = 18;
 
 // A selectable label makes a text document of its text and lays it out, which takes most of
@@ -53,14 +57,21 @@ CReportBox::CReportBox(QWidget& owner)
     setFont(TemplateFont());
     m_text->setObjectName(QStringLiteral("reportText"));
     // A plain button in the program's language, as the window's texts are.
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new CBoxButton(QStringLiteral("确定"), this);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // As high on every screen as the template face's cell makes it: the dense screens' face
+    // has a taller line, which would grow the box.
+    const int tallerLine = std::max(0, ok->fontMetrics().height() - TEMPLATE_FONT_PIXELS);
+    ok->setFixedHeight(ok->sizeHint().height() - tallerLine);
+    connect(ok, &CBoxButton::clicked, this, &QDialog::accept);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(REPORT_MARGINS);
     column->setSpacing(BUTTON_SPACING);
-    column->addWidget(m_text);
+    auto* report = new QHBoxLayout;
+    report->addWidget(m_text);
+    report->addSpacing(REPORT_RIGHT_EXTRA);
+    column->addLayout(report);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);

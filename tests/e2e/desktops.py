@@ -16,7 +16,7 @@ from Xlib import X, Xatom, display as xdisplay, protocol
 import tapvale_e2e
 from tapvale_e2e import Tapvale, faketime_library, screen_extents, wait_for
 from tapvale_support import xserver
-from wayland_input import VirtualInput
+from wayland_input import BTN_RIGHT, VirtualInput
 
 WIDTH, HEIGHT = 1280, 1024
 PANEL_HEIGHT = 40  # a dock along the top of the X11 desktops, so the work area is not the screen
@@ -453,6 +453,11 @@ class WaylandDesktop(Tapvale):
         self.pointer_to(x, y)
         self.button(True)
         self.button(False)
+
+    def right_click_screen(self, x, y):
+        self.pointer_to(x, y)
+        self.input.button(True, BTN_RIGHT)
+        self.input.button(False, BTN_RIGHT)
 
     def region(self, x, y, width, height):
         return self.bgrx(x, y, width, height)

@@ -18,6 +18,7 @@ from mutter_remote import MutterRemote, connect, has_owner
 from tapvale_e2e import screen_extents, wait_for
 from tapvale_support import xserver
 import wayland_input
+from wayland_input import BTN_LEFT
 
 BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -34,6 +35,8 @@ BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Config
 </busconfig>
 """
 WAYLAND_SOCKET = "wayland-tapvale"
+WIREPLUMBER_MONITORS = {"main.lua.d": ["alsa_monitor", "v4l2_monitor", "libcamera_monitor"],
+                        "bluetooth.lua.d": ["bluez_monitor"]}
 EDGE = bytes((0x2A, 0x9A, 0x6F))  # the skin's frame edge, #6f9a2a, blue-green-red
 
 
@@ -115,6 +118,7 @@ class Mutter(SessionDesktop):
     not in the middle."""
 
     def _start_compositor(self):
+        self._watch_no_devices()
         self._run(["pipewire"])
         self._run(["mutter", "--headless", "--wayland", "--no-x11", "--wayland-display",
                    WAYLAND_SOCKET, "--virtual-monitor", f"{WIDTH}x{HEIGHT}"])
@@ -128,6 +132,16 @@ class Mutter(SessionDesktop):
         self.input = MutterRemote(self.bus_address, self.session_home, self.home)
 
     # Windows are the names of the program's top-level windows as they show.
+
+    def _watch_no_devices(self):
+        """The session's WirePlumber links the screen cast and watches no sound, camera or
+        Bluetooth devices: its Bluetooth monitor asks logind, and without a running systemd
+        that ends WirePlumber at its start. The files come before 90-enable-all.lua."""
+        config = os.path.join(self.session_env["XDG_CONFIG_HOME"], "wireplumber")
+        for folder, monitors in WIREPLUMBER_MONITORS.items():
+            os.makedirs(os.path.join(config, folder))
+            with open(os.path.join(config, folder, "80-tapvale.lua"), "w") as f:
+                f.writelines(f"{monitor}.enabled = false\n" for monitor in monitors)
 
     def windows(self):
         return [top.name for top in self._top_levels()]
@@ -213,8 +227,8 @@ class InputProcess:
     def move_to(self, x, y, width=None, height=None):
         self._do(f"move {x} {y}")
 
-    def button(self, pressed):
-        self._do(f"button {int(pressed)}")
+    def button(self, pressed, button=BTN_LEFT):
+        self._do(f"button {int(pressed)} {button}")
 
     def close(self):
         self.proc.stdin.close()
@@ -229,6 +243,7 @@ class KWin(SessionDesktop):
     over its parent."""
 
     def _start_compositor(self):
+        self._give_alt_space_to_the_launcher()
         kwin = os.path.join(self.home, "kwin_wayland")
         shutil.copy("/usr/bin/kwin_wayland", kwin)
         self.scripts = os.path.join(self.home, "scripts")
@@ -249,6 +264,17 @@ class KWin(SessionDesktop):
         self.input = InputProcess(self._run(["/usr/bin/python3", client, self.wayland],
                                             stdout=subprocess.PIPE, stdin=subprocess.PIPE,
                                             stderr=None))
+
+    def _give_alt_space_to_the_launcher(self):
+        """On a Plasma desktop KRunner, its launcher, holds Alt+Space (and Alt+F2) through
+        KWin's global shortcuts, from a file of plasma-workspace that KWin reads at start.
+        The user's own file of that name comes first: the key is the launcher's whether or
+        not plasma-workspace is installed, and pressing it starts nothing."""
+        folder = os.path.join(self.session_env["XDG_DATA_HOME"], "kglobalaccel")
+        os.mkdir(folder)
+        with open(os.path.join(folder, "org.kde.krunner.desktop"), "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nName=KRunner\nExec=true\n"
+                    "X-KDE-Shortcuts=Alt+Space,Alt+F2,Search\n")
 
     def _stop(self):
         if getattr(self, "kwin_bus", None):

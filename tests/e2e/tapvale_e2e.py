@@ -2,6 +2,7 @@
 through XTest, pixels from the screen and the texts that a screen reader gets over AT-SPI."""
 
 import functools
+import math
 import os
 import shutil
 import subprocess
@@ -113,7 +114,9 @@ class Shot:
         left = LANE_LEFT + LANE_PITCH * lane
         panel = [bytes([c]) * TILE_SIZE for c in reversed(PANEL)]  # b, g, r planes
         rows = []
-        for y in range(PLAYFIELD[1], PLAYFIELD[1] + PLAYFIELD[3]):
+        # The rows a tile can cover, clear of the panel's first and last rows, which a screen
+        # of fractional density blends with its frame.
+        for y in range(TILE_TOP, PLAYFIELD[1] + PLAYFIELD[3] - 1):
             o = (y * self.width + left) * 4
             row = self.data[o : o + 4 * TILE_SIZE]
             if any(row[i::4] != panel[i] for i in range(3)):
@@ -182,7 +185,8 @@ class Tapvale:
     the program stay in its pixels."""
 
     SCREEN = SCREEN
-    PAINTED_PROBE = PLAYFIELD[:2]  # a pixel of the playfield, in client coordinates
+    # A pixel of the playfield, in client coordinates, clear of its edge.
+    PAINTED_PROBE = (PLAYFIELD[0] + 1, PLAYFIELD[1] + 1)
 
     def __init__(self, executable=TAPVALE, args=(), argv0=None, env=None, prepare=None,
                  frozen_time=FROZEN_TIME, scale=1):
@@ -210,7 +214,8 @@ class Tapvale:
         # their settings and caches in a home of their own.
         self.home, home_env = xserver.private_home("tapvale-e2e-")
         width, height, depth = map(int, self.SCREEN.split("x"))
-        self.xvfb = xserver.Xvfb(f"{width * self.scale}x{height * self.scale}x{depth}")
+        self.xvfb = xserver.Xvfb(f"{round(width * self.scale)}x{round(height * self.scale)}"
+                                 f"x{depth}")
         self.display_name = self.xvfb.display
         self.env = dict(os.environ, **home_env, DISPLAY=self.display_name, LANG="C.UTF-8",
                         TZ="UTC")
@@ -284,7 +289,9 @@ class Tapvale:
         # The client area fills the window below the caption bar, inside an equal border.
         x, y, width, height = self.geometry(self.window)
         client_width, client_height = window_layout()[0]
-        border = (width - client_width * self.scale) // 2
+        border = (width - client_width * self.scale) / 2
+        if self.scale == int(self.scale):
+            border = int(border)  # whole device pixels
         self.client = (x + border, y + height - border - client_height * self.scale)
 
     # input
@@ -300,7 +307,7 @@ class Tapvale:
         self.click_screen(self.client[0] + x * self.scale, self.client[1] + y * self.scale)
 
     def click_screen(self, x, y):
-        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        self.xdotool("mousemove", "--sync", str(round(x)), str(round(y)), "click", "1")
 
     def click_button(self, name):
         x, y, w, h = layout_names()["BUTTONS"][name]
@@ -319,6 +326,8 @@ class Tapvale:
         x, y = self.client
         width, height = window_layout()[0]
         s = self.scale
+        if s != int(s):
+            return self._fractional_shot(width, height)
         data = self.root.get_image(x, y, width * s, height * s, X.ZPixmap, 0xFFFFFFFF).data
         if s != 1:
             # The top-left device pixel of each pixel.
@@ -330,6 +339,19 @@ class Tapvale:
                 sampled += line
             data = bytes(sampled)
         return Shot(data, width, height)
+
+    def _fractional_shot(self, width, height):
+        """At a fractional scale, the device pixel under the middle of each pixel."""
+        from PIL import Image  # only the screenshots take a fractional scale
+
+        x, y = self.client
+        s = self.scale
+        left, top = math.floor(x), math.floor(y)
+        size = (math.ceil(x + width * s) - left, math.ceil(y + height * s) - top)
+        grab = self.root.get_image(left, top, *size, X.ZPixmap, 0xFFFFFFFF)
+        image = Image.frombytes("RGBX", size, grab.data)
+        box = (x - left, y - top, x - left + width * s, y - top + height * s)
+        return Shot(image.resize((width, height), Image.NEAREST, box).tobytes(), width, height)
 
     # AT-SPI
 

@@ -77,11 +77,11 @@ class DesktopCases:
             app.button(False)
         return live
 
-    def with_menu(self, app, window, open_menu, key):
-        """Opens a window menu, waits until it shows over the window's top-left corner,
-        left of the playfield's lanes, and presses the key in it."""
+    def with_menu(self, app, window, open_menu, key, at=None):
+        """Opens a window menu, waits until it shows at the point (by default over the
+        window's top-left corner, left of the playfield's lanes), and presses the key in it."""
         x, y, _, _ = app.geometry(window)
-        probe = (x + 8, y + BORDER + CAPTION + 6, 16, 30)
+        probe = (*(at or (x + 8, y + BORDER + CAPTION + 6)), 16, 30)
         before = app.region(*probe)
         open_menu()
         wait_for("the menu", lambda: app.region(*probe) != before)
@@ -128,14 +128,25 @@ class DesktopCases:
         wait_for("the box in its place", lambda: app.geometry(box) == geometry)
 
         # Alt+Space opens a menu (the box's own, or the window manager's where it keeps the
-        # key), and Esc closes it; had Alt+Space pressed 确定, the box would be gone.
+        # key), and Esc closes it; had Alt+Space pressed 确定, the box would be gone. Where
+        # the desktop keeps the key, the box's menu opens from a right click on its caption.
         self.assertIn(box, app.windows())
         if self.ALT_SPACE_SHOWS_A_MENU:
             self.with_menu(app, box, lambda: app.key("alt+space"), "Escape")
         else:
+            x, y, _, _ = app.geometry(box)
+            corner = (x + 8, y + BORDER + CAPTION + 6, 16, 30)
+            before = app.region(*corner)
             app.key("alt+space")
+            time.sleep(0.5)  # the key is the desktop's: nothing is to happen
+            self.assertIn(box, app.windows(), "Alt+Space closed the box")
+            self.assertTrue(app.region(*corner) == before, "Alt+Space opened the box's menu")
+            px, py = x + 60, y + BORDER + CAPTION // 2
+            app.pointer_to(px, py)
+            self.with_menu(app, box, lambda: app.right_click_screen(px, py), "Escape",
+                           at=(px + 4, py + 4))
         time.sleep(0.3)  # Esc might close the box as well; it is not to
-        self.assertIn(box, app.windows(), "Alt+Space closed the box")
+        self.assertIn(box, app.windows(), "Esc in the menu closed the box")
 
     def test_main_window_centred_and_first_drag_exact(self):
         with self.DESKTOP() as app:
@@ -424,9 +435,11 @@ class MutterTest(MinimiseCases, DesktopCases, unittest.TestCase):
 
 
 class KWinTest(MinimiseCases, DesktopCases, unittest.TestCase):
-    """KDE Plasma's compositor: it centres the window, and Alt+Space is the program's."""
+    """KDE Plasma's compositor: it centres the window. Alt+Space is KRunner's, Plasma's
+    launcher, through KWin's global shortcuts: the program gets no key."""
 
     DESKTOP = KWin
+    ALT_SPACE_SHOWS_A_MENU = False
 
 
 for _, test_class in DESKTOPS:

@@ -12,6 +12,7 @@ import sys
 POINTER_MANAGER = "zwlr_virtual_pointer_manager_v1"
 KEYBOARD_MANAGER = "zwp_virtual_keyboard_manager_v1"
 BTN_LEFT = 0x110
+BTN_RIGHT = 0x111
 
 # Compiled by the compositor from its own XKB data; key numbers are evdev's.
 KEYMAP = b"""xkb_keymap {
@@ -215,8 +216,9 @@ class KWinFakeInput(WaylandClient):
 
 
 def serve(client):
-    """Runs the client's commands, one a line ("key alt+F4", "move 10 20", "button 1"),
-    answering each with a line once the compositor has handled it."""
+    """Runs the client's commands, one a line ("key alt+F4", "move 10 20", "button 1", or
+    with an evdev button code "button 1 273"), answering each with a line once the
+    compositor has handled it."""
     for line in sys.stdin:
         command, *args = line.split()
         if command == "key":
@@ -224,7 +226,7 @@ def serve(client):
         elif command == "move":
             client.move_to(int(args[0]), int(args[1]))
         else:
-            client.button(args[0] == "1")
+            client.button(args[0] == "1", *map(int, args[1:]))
         print("done", flush=True)
 
 

@@ -12,7 +12,9 @@ TIMEOUT = 10.0
 
 
 class Xvfb:
-    """Xvfb on a free display number, with no window manager and no other clients.
+    """Xvfb on a free display number, with no window manager and no other clients. It listens
+    on Linux's abstract socket only: the socket folder /tmp/.X11-unix, which the first X server
+    on a machine makes, would stay behind, owned by whoever ran that server.
 
     `display` is its name for DISPLAY, such as ":3"."""
 
@@ -20,7 +22,7 @@ class Xvfb:
         read_end, write_end = os.pipe()
         self.proc = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-dpi", str(dpi),
-             "-nolisten", "tcp", "-noreset"],
+             "-nolisten", "tcp", "-nolisten", "unix", "-noreset"],
             pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         os.close(write_end)

@@ -1,11 +1,14 @@
 // Text and frames on a screen of any density (QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75, 2 and 3):
-// strokes as heavy as the frames beside them, l and 1 told apart, the summary's frame joined.
+// strokes as heavy as the frames beside them, l and 1 told apart, the summary's frame joined,
+// no label cutting its text, the fields' text where it stands on an ordinary screen.
 #include "res/palette_qt.h"
 #include "tests/ui/window_driver.h"
+#include "ui/about_dlg.h"
 #include "ui/dialog/frame_line.h"
 #include "ui/dialog/report_view.h"
 #include "ui/dialog/resource.h"
 #include "ui/dialog/template_font.h"
+#include "ui/dialog/template_label.h"
 #include "ui/practice_dlg.h"
 
 #include <QLabel>
@@ -57,6 +60,58 @@ QImage Glyph(QChar c, qreal ratio) {
     painter.end();
     image.setDevicePixelRatio(1);
     return image;
+}
+
+// The first and last rows of image with ink on paper.
+std::pair<int, int> InkRows(const QImage& image, QRgb paper) {
+    int first = image.height(), last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Ink(image.pixel(x, y), paper) > 0.05) {
+                first = std::min(first, y);
+                last = std::max(last, y);
+            }
+    return {first, last};
+}
+
+// How many rows of device pixels a line of text in the font covers, drawn with room to spare.
+int InkHeight(const QString& text, const QFont& font, int width, qreal ratio) {
+    const int room = TEMPLATE_FONT_PIXELS; // above and below the line
+    QImage image(QSize(width, 3 * room) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(0, room + TemplateBaseline(font)), text);
+    painter.end();
+    const auto [first, last] = InkRows(image, qRgb(255, 255, 255));
+    return last - first + 1;
+}
+
+// How far the ink of the first character in a field (an ideograph, in the status fields)
+// stands from the field's top and bottom, in pixels.
+std::pair<qreal, qreal> TextMargins(QWidget& field, qreal ratio) {
+    const QImage shown = Shown(field);
+    const int frame = FrameLinePixels(ratio);
+    const auto inked = [&](int x, int y) { return qGray(shown.pixel(x, y)) < 128; };
+    int left = frame;
+    while (left < shown.width() - frame && [&] {
+        for (int y = frame; y < shown.height() - frame; ++y)
+            if (inked(left, y))
+                return false;
+        return true;
+    }())
+        ++left;
+    const int right = std::min(shown.width() - frame, left + int(TEMPLATE_FONT_PIXELS * ratio));
+    int first = shown.height(), last = -1;
+    for (int y = frame; y < shown.height() - frame; ++y)
+        for (int x = left; x < right; ++x)
+            if (inked(x, y)) {
+                first = std::min(first, y);
+                last = std::max(last, y);
+            }
+    return {first / ratio, (shown.height() - 1 - last) / ratio};
 }
 
 } // namespace
@@ -115,6 +170,52 @@ private slots:
                  qPrintable(QStringLiteral("%1 < %2").arg(labelStroke).arg(frame)));
         const qreal digitStroke = HeaviestStroke(Glyph('3', ratio));
         QVERIFY2(digitStroke >= std::floor(ratio), qPrintable(QString::number(digitStroke)));
+    }
+
+    // Every template label, the About box's address with its p and g among them, holds the
+    // ink of its text: the dense screens' face reaches further below the baseline than the
+    // cell.
+    void labelsCutNoText() {
+        CPracticeDlg dlg;
+        CAboutDlg box;
+        const qreal ratio = qApp->devicePixelRatio();
+        QList<const CTemplateLabel*> labels;
+        for (const QWidget* window : {static_cast<QWidget*>(&dlg), static_cast<QWidget*>(&box)})
+            for (const QLabel* label : window->findChildren<QLabel*>())
+                if (const auto* item = dynamic_cast<const CTemplateLabel*>(label))
+                    labels.append(item);
+        QCOMPARE(labels.size(), 6);
+        for (const CTemplateLabel* label : labels) {
+            const QWidget& window = *label->window();
+            const QImage shown =
+                Shown(const_cast<QWidget&>(window))
+                    .copy(QRect(label->mapTo(&window, QPoint()) * ratio, label->size() * ratio));
+            const auto [first, last] = InkRows(shown, shown.pixel(0, 0));
+            const int whole = InkHeight(label->text(), label->font(), label->width(), ratio);
+            QVERIFY2(last - first + 1 >= whole, qPrintable(QStringLiteral("%1: %2 of %3 rows")
+                                                               .arg(label->text())
+                                                               .arg(last - first + 1)
+                                                               .arg(whole)));
+        }
+    }
+
+    // The status fields' text stands in the field as on an ordinary screen, 4 pixels below its
+    // top and 3 above its bottom, within half a pixel: its middle, and either edge (a face's
+    // ideograph may be shorter, never nearer an edge). Where a pixel falls between device
+    // pixels (1.25, 1.75) the face's hinting snaps the line by up to a whole pixel.
+    void fieldTextKeepsItsMargins() {
+        CPracticeDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const qreal ratio = qApp->devicePixelRatio();
+        const qreal slack = std::fmod(2 * ratio, 1) == 0 ? 0.5 : 1;
+        for (int id : {IDC_TIME, IDC_TYPED, IDC_ERRORS, IDC_MISSED, IDC_ACCURACY, IDC_SPEED}) {
+            const auto [top, bottom] = TextMargins(*dlg.Item(id), ratio);
+            QVERIFY2(
+                std::abs((top - bottom) - (4 - 3)) / 2 <= slack && top >= 4 - slack &&
+                    bottom >= 3 - slack,
+                qPrintable(QStringLiteral("field %1: %2 and %3").arg(id).arg(top).arg(bottom)));
+        }
     }
 
     void framesAreWholeDevicePixelsAndCaptionsInk() {

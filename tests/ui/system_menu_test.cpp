@@ -80,8 +80,11 @@ private slots:
         auto dlg = OpenWindow();
         auto* caption = dlg->findChild<CCaptionBar*>();
         QPoint shownAt;
+        const QAction* highlighted = nullptr;
         WhenShown<QMenu> menu([&](QMenu& shown) {
             shownAt = shown.pos();
+            QTest::qWait(20); // the menu's first turns of its loop
+            highlighted = shown.activeAction();
             shown.close();
         });
         // The icon and Alt+Space open the menu below the icon, a right-click where it hits.
@@ -97,6 +100,9 @@ private slots:
         }
         QTRY_VERIFY(menu.Shown());
         QCOMPARE(shownAt, expectedAt);
+        // The keyboard's menu starts on its first entry; the mouse's on none, as the pointer
+        // has not moved onto it.
+        QCOMPARE(highlighted != nullptr, way == 2);
     }
 
     void altF4ClosesTheWindow() {

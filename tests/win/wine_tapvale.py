@@ -29,6 +29,7 @@ WINDOW_LIST_EXE = WIN_BUILD / "tests" / "win" / "window_list.exe"
 ENGINE_TESTS_EXE = WIN_BUILD / "tests" / "engine" / "engine_tests.exe"
 
 SKIPPED = 77
+MARLETT = "/usr/share/wine/fonts/marlett.ttf"
 SCREEN = "1024x768x24"
 TIMEOUT = 20.0  # how long a wait goes on: Wine takes longer than a Qt program
 BOOT_TIMEOUT = 120
@@ -52,6 +53,8 @@ def missing(*executables):
     for tool in ("wine", "wineserver", "Xvfb", "xdotool"):
         if not shutil.which(tool):
             return f"{tool} is not installed (tools/packages-win.txt)"
+    if not Path(MARLETT).is_file():
+        return "fonts-wine is not installed (tools/packages-win-test.txt)"
     for exe in executables:
         if not exe.is_file():
             return f"{exe} is not built (tools/setup-win --test builds it)"
@@ -81,6 +84,11 @@ class WinePrefix:
             subprocess.run(["wineboot", "-i"], env=self.env, check=True, timeout=BOOT_TIMEOUT,
                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)
+            # Debian's 32-bit Wine does not look for its own faces (fonts-wine) where they
+            # are installed: without Marlett, its captions and menus show the letters that
+            # stand for their symbols ("0 1 r"). Tahoma is left to the face that stands in
+            # for it, which has the caption's Chinese.
+            shutil.copy(MARLETT, Path(self.env["WINEPREFIX"], "drive_c", "windows", "Fonts"))
             registry = Path(self.home, "tapvale.reg")
             settings = REGISTRY
             if dpi:

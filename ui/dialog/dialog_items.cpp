@@ -21,7 +21,7 @@ QWidget* CreateItem(const DialogItem& item, QWidget* parent) {
     }
     case ItemKind::Edit: {
         auto* edit = new CDirectEdit(text, parent);
-        edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget = edit;
         break;
     }
@@ -34,7 +34,9 @@ QWidget* CreateItem(const DialogItem& item, QWidget* parent) {
         break;
     }
     }
-    widget->setGeometry(DluToPixels(item.rect));
+    const QRect rect = DluToPixels(item.rect);
+    const bool label = item.kind == ItemKind::Label || item.kind == ItemKind::WrappingLabel;
+    widget->setGeometry(label ? TemplateLineRect(rect) : rect);
     if (!item.TabStop()) {
         widget->setFocusPolicy(Qt::NoFocus);
     }

@@ -6,7 +6,9 @@
 // for digits only.
 //
 // The field draws its frame in whole device pixels, as a style sheet's frame gets a half-tone
-// edge on screens of fractional density.
+// edge on screens of fractional density, and puts its line where a line of the template
+// face's cell stands in the middle of the field: a face with a taller line (the dense
+// screens' one) would otherwise sit lower in it.
 #pragma once
 
 #include <QLineEdit>
@@ -18,5 +20,10 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PlaceLine();
 };

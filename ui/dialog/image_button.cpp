@@ -2,6 +2,7 @@
 
 #include "res/button_face.h"
 #include "res/palette_qt.h"
+#include "ui/dialog/focus_mark.h"
 #include "ui/dialog/frame_line.h"
 #include "ui/dialog/template_font.h"
 
@@ -58,11 +59,8 @@ void CImageButton::paintEvent(QPaintEvent*) {
             painter.fillRect(side, m_frameColour);
     }
     if (hasFocus()) {
-        // Dots of whole device pixels, evenly spaced on any screen.
-        QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+        DrawFocusDots(painter, FocusRect(rect()), palette().color(QPalette::WindowText),
+                      devicePixelRatioF());
     }
 }
 

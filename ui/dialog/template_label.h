@@ -5,6 +5,11 @@
 
 #include <QLabel>
 
+// Where a label for the item at rect stands: grown past the cell where the face's line
+// reaches beyond it (the dense screens' face's p and g below, its hinted ideographs at times
+// above), so nothing is cut. The label draws its line in the item's cell within it.
+QRect TemplateLineRect(const QRect& rect);
+
 class CTemplateLabel : public QLabel {
 public:
     CTemplateLabel(const QString& text, QWidget* parent);

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QStyleHints>
 #include <QToolButton>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -36,7 +37,15 @@ QIcon GlyphIcon(Glyph glyph, qreal devicePixelRatio) {
     painter.setPen(QPen(GLYPH_COLOR, 2, Qt::SolidLine, Qt::FlatCap));
     const double last = GLYPH_SIZE - 1.5;
     if (glyph == Glyph::Minimize) {
-        painter.drawLine(QPointF(1.5, last), QPointF(last, last));
+        // The bar as the stroke below would draw it, its edges moved to the nearest device
+        // pixels: astride a pixel's edge it shows grey fringes.
+        const auto device = [devicePixelRatio](double pixels) {
+            return int(std::floor(pixels * devicePixelRatio + 0.5));
+        };
+        const QRect bar(QPoint(device(1.5), device(last - 1)),
+                        QPoint(device(last) - 1, device(last + 1) - 1));
+        painter.scale(1 / devicePixelRatio, 1 / devicePixelRatio);
+        painter.fillRect(bar, GLYPH_COLOR);
     } else {
         painter.drawLine(QPointF(1.5, 1.5), QPointF(last, last));
         painter.drawLine(QPointF(1.5, last), QPointF(last, 1.5));

@@ -9,7 +9,8 @@
 
 namespace {
 
-// @NAME@ stands for the palette's colour or the skin's size in pixels of that name.
+// @NAME@ stands for the palette's colour or the skin's size in pixels of that name, and
+// @TEMPLATE_FONT_PIXELS@ for the face's size, a menu row's text line.
 constexpr char SKIN_STYLE[] = R"(
 QDialog, QMessageBox {
     background: @PANEL_INTERIOR@;
@@ -47,6 +48,9 @@ QPushButton:pressed {
 QPushButton:focus {
     border-color: @FIELD_FRAME_FOCUS@;
 }
+QPushButton:default {
+    border: 2px solid @FIELD_FRAME_FOCUS@;
+}
 #frameEdge {
     background: @FRAME_EDGE@;
 }
@@ -75,6 +79,7 @@ QMenu {
 }
 QMenu::item {
     padding: @MENU_ROW_PADDING_Y@px @MENU_ROW_PADDING_RIGHT@px @MENU_ROW_PADDING_Y@px @MENU_ROW_PADDING_LEFT@px;
+    height: @TEMPLATE_FONT_PIXELS@px;
 }
 QMenu::item:selected {
     background: @MENU_SELECTED@;
@@ -94,6 +99,7 @@ QString SkinStyle() {
     style.replace(QStringLiteral("@" #name "@"), QString::number(name));
     PALETTE_COLOURS(REPLACE_COLOUR)
     SKIN_SIZES(REPLACE_SIZE)
+    REPLACE_SIZE(TEMPLATE_FONT_PIXELS, 0)
 #undef REPLACE_COLOUR
 #undef REPLACE_SIZE
     return style;

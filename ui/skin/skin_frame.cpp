@@ -29,6 +29,7 @@ CSkinFrame::CSkinFrame(QWidget& window, const QIcon& icon, const QString& captio
     }
     Place();
     window.installEventFilter(this);
+    m_caption->installEventFilter(this);
 
     connect(m_caption, &CCaptionBar::menuRequested, this, [this](QPoint at) { OpenMenu(at); });
     connect(m_caption, &CCaptionBar::minimizeClicked, this, [this] { emit command(SC_MINIMIZE); });
@@ -51,6 +52,7 @@ QSize CSkinFrame::WindowSize(const QSize& client) {
 }
 
 void CSkinFrame::OpenMenu(QPoint globalPos, MenuOpening opening) {
+    m_placedAt.reset(); // the menu may move the window
     emit menuRequested(globalPos);
     if (opening == MenuOpening::ByKey && !m_menu.actions().isEmpty()) {
         // A menu opened from the keyboard starts on its first entry, which a screen reader
@@ -64,6 +66,9 @@ void CSkinFrame::OpenMenu(QPoint globalPos, MenuOpening opening) {
 }
 
 bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_caption && event->type() == QEvent::MouseButtonPress) {
+        m_placedAt.reset(); // a drag of the caption may move the window
+    }
     if (watched != &m_window) {
         return QObject::eventFilter(watched, event);
     }
@@ -77,6 +82,7 @@ bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
             CenterOver(m_window, *m_window.parentWidget());
         }
         m_placedAt = m_window.pos();
+        m_activated = false;
         break;
     case QEvent::WindowStateChange:
         // The window has a fixed size, yet fluxbox maximises it when asked, stretching the
@@ -89,11 +95,22 @@ bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowActivate:
         // By the time a window manager hands the window the focus it has placed it; from
         // then on what screen readers and the window's boxes learn of its place is true.
-        if (m_placedAt) {
+        if (m_placedAt && !m_activated) {
             KeepPlace(m_window, *m_placedAt);
-            m_placedAt.reset();
         } else {
             SyncWindowPosition(m_window);
+        }
+        m_activated = true;
+        break;
+    case QEvent::Move:
+        // fluxbox, once told where the window stands (as above), now and then moves it by
+        // the height of a title bar it does not show, after it has handed it the focus:
+        // that move is undone, once. A maximised window (its size no longer the fixed one)
+        // is put back by the state change below.
+        if (m_placedAt && m_activated && m_window.size() == m_window.maximumSize() &&
+            !m_window.isMaximized() && ActualPosition(m_window) != *m_placedAt) {
+            KeepPlace(m_window, *m_placedAt);
+            m_placedAt.reset();
         }
         break;
     default:

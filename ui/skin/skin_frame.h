@@ -55,7 +55,10 @@ private:
     QMenu& m_menu;
     CCaptionBar* m_caption;
     std::array<QWidget*, 4> m_edges{};
-    std::optional<QPoint> m_placedAt; // until the window manager has placed it
+    // Where the program placed the window, kept until the player first moves it or opens its
+    // menu; and whether it has had the focus, by which time the manager has placed it.
+    std::optional<QPoint> m_placedAt;
+    bool m_activated = false;
     bool m_centreOverOwner = false;
 };
 
