@@ -182,7 +182,8 @@ class DesktopCases:
             app.wait_field("time", "时间：0分1秒")
             place = app.geometry(app.window)
             for typed in range(1, 6):
-                app.click_screen(place[0] + 150, place[1] + BORDER + CAPTION // 2)
+                # A new point each time: xdotool waits long for a move to where the pointer is.
+                app.click_screen(place[0] + 140 + 4 * typed, place[1] + BORDER + CAPTION // 2)
                 app.key("q")
                 app.wait_field("typed", f"打字数：{typed}个")
             self.assertEqual(app.geometry(app.window), place)
