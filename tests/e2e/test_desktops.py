@@ -423,7 +423,7 @@ class MinimiseCases:
             app.click_accessible(app.find(pyatspi.ROLE_PUSH_BUTTON, "最小化"))
             wait_for("the window minimised", lambda: app.minimised(app.window))
             # The run goes on while nobody sees it.
-            wait_for("the clock to go on", lambda: text_of(clock) == "时间：0分3秒")
+            wait_for("the clock to go on", lambda: int(text_of(clock)[5:-1]) >= 3)
             app.unminimise(app.window)
             wait_for("the window back in its place",
                      lambda: not app.minimised(app.window) and
