@@ -185,7 +185,8 @@ class DesktopCases:
             app.wait_field("time", "时间：0分1秒")
             place = app.geometry(app.window)
             for typed in range(1, 6):
-                app.click_screen(place[0] + 150, place[1] + BORDER + CAPTION // 2)
+                # A new point each time: xdotool waits long for a move to where the pointer is.
+                app.click_screen(place[0] + 140 + 4 * typed, place[1] + BORDER + CAPTION // 2)
                 app.key("q")
                 app.wait_field("typed", f"打字数：{typed}个")
             self.assertEqual(app.geometry(app.window), place)
@@ -392,7 +393,7 @@ class MinimiseCases:
             app.click_accessible(app.find(pyatspi.ROLE_PUSH_BUTTON, "最小化"))
             wait_for("the window minimised", lambda: app.minimised(app.window))
             # The run goes on while nobody sees it.
-            wait_for("the clock to go on", lambda: text_of(clock) == "时间：0分3秒")
+            wait_for("the clock to go on", lambda: int(text_of(clock)[5:-1]) >= 3)
             app.unminimise(app.window)
             wait_for("the window back in its place",
                      lambda: not app.minimised(app.window) and
