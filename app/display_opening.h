@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt ends the process with an abort and a core dump when its platform plugin cannot start: no
 // display to reach, a platform that is not there, a frame buffer or DRM device that cannot be
 // opened. While the QApplication is made, this holds Qt's messages back; if the platform

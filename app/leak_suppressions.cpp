@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built into the sanitizer build only. When the X server goes away, Qt ends the program with
 // exit() from inside its event loop: what the libraries below hold for Qt's font database and
 // its accessibility bus is then never released, and the leak check would report it. Only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/practice_app.h"
 
 #include "app/settled_memory.h"

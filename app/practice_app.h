@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application: one QApplication and the main window's modal run.
 #pragma once
 

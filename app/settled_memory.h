@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the start-up needed and the running window does not: handed back to the system once the
 // window has been painted the first time.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The same-run comparison with the bare dialog and the peers as one SVG chart: start-up,
 memory and idle CPU, a panel each."""
 

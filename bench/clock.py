@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Clock accuracy of a practice run, observed from outside: the run starts with the repaint
 that shows the ten tiles after the Start click; clock tick n is the repaint of the time field
 that follows it, expected at start + n s; the summary box is the window mapped at the end,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The two font sets the start-up and memory figures are taken on: the machine's own (a desktop's,
 see tools/packages-bench.txt) and what a minimal Debian install with the game has.
 

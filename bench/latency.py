@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Key latency: from a key press injected with XTest to the first repaint reported by DAMAGE
 that touches the tile the key hits.
 

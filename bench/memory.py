@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Resident set over a long practice run at a 10 ms fall interval with letters typed
 throughout: random letters, so some hit a lane and some count as wrong keys."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page beside the desktop program, in one run: the bytes a browser fetches for it, and the
 time from the page's request to its first paint and to the open window, against the desktop
 program's start-up to its fully painted window, and against the floor: a page of one block of the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """CPU time, wake-ups and resident and proportional memory of a process, read from /proc.
 
 CPU time comes from each thread's schedstat (nanoseconds on a CPU), which resolves far finer

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The programs measured: Tapvale and the typing tutors a Linux user would install instead."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The table of figures: each with its target, whether it is met, and the peers' values."""
 
 from programs import PEERS

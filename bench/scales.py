@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up and memory against the same-face bare dialog at one, two and three device pixels per
 pixel, on each font set, in interleaved rounds: each round starts both programs at every scale
 on every set, in an order that turns round from one round to the next, and each ratio is taken

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time: from exec to the first frame of the main window that already shows what the
 window shows once it has settled.
 

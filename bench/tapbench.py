@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures Tapvale's start-up, key latency, clock accuracy, CPU and memory under a private
 Xvfb, side by side with Klavaro, KTouch and TuxType, and prints each figure with its target.
 

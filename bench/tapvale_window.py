@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tapvale's main window seen from outside: where its client area, tiles, fields and buttons
 are, which letter each tile shows, and typing into its settings fields."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows build's start-up under Wine against a minimal Win32 program that shows the same
 main window template (bench/probe-win), in interleaved rounds on the same X server, in one Wine
 prefix whose server stays up for the whole series, so neither side pays for Wine's own start."""

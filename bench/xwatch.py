@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Watches an X display from outside: windows mapped on the root, repaints (DAMAGE on the
 root window, which reports drawing into every window on it), window pixels, and XTest input.
 

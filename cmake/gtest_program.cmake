@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 include(GoogleTest)
 
 # tapvale_gtest_program(NAME LABEL label SOURCES file... LIBRARIES lib... [ENVIRONMENT var=value...])

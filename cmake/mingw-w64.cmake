@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for Windows with Debian's mingw-w64 (GCC, POSIX threads), static run time.
 # Used through mingw-w64-i686.cmake or mingw-w64-x86_64.cmake, which name the target.
 set(CMAKE_SYSTEM_NAME Windows)

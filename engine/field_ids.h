@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ids of the eight fields the engine writes and reads. Plain #defines, so a resource compiler
 // reads them as well as C++.
 #pragma once

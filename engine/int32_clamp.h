@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine counts in 32 bits and computes wider; results come back saturated.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Letter codes and what they stand for: the capital letter, its key and its place in A..Z.
 #pragma once
 

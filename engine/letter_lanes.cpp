@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/letter_lanes.h"
 
 LetterCode DrawLetter(LetterRandom& random, std::optional<std::uint32_t> seed) {

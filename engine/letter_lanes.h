@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten lanes, their tile geometry and the seeded letter source.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/practice_run.h"
 
 #include "engine/int32_clamp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A practice run: start, fall and clock ticks, the key rule, stop and the end of the run.
 #pragma once
 

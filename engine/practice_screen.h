@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the practice engine needs from the window: tiles, fields, timers, the report box
 // and the clock. The window implements it with widgets; the tests with a fake.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/stats_text.h"
 
 #include "engine/int32_clamp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts that report a run: live status texts, idle texts and the final report.
 #pragma once
 

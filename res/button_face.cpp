@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "res/button_face.h"
 
 #include "res/palette_qt.h"

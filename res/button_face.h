@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons' face: the images of res/ have it (tools/artgen draws them), and the window
 // draws it itself on a screen whose density has no image. A gradient from BUTTON_TOP to
 // BUTTON_BOTTOM inside an olive frame and a lighter edge, both a pixel wide, and a caption of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's and the About box's templates: size, caption and items in dialog units
 // of the template font, in creation and tab order. Every front end builds its windows from
 // these lists, the Windows resource compiler among them, so they are plain preprocessor data:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units, the measure of the templates (res/dialog_layout.h), and their pixels.
 #pragma once
 

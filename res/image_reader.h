@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readers of the two image forms the program carries, for the files as they are stored: its
 // bitmaps and its icons. They read these forms only, in one pass over the bytes, where Qt's
 // general readers would look up a plug-in, decode into an intermediate image and convert it.

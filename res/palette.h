@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin's colours, which the artwork, the windows of every front end and the page share,
 // as plain RGB values that any toolkit can use: COLOUR(name, red, green, blue). Each is a
 // constant of its name below; the page's style sheet has them as CSS custom properties, the

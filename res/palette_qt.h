@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette's colours as Qt colours, for the artwork generator and the Qt skin alike.
 #pragma once
 

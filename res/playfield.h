@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playfield panel in the background image, in its pixels, which are the main window's
 // client pixels: a one-pixel frame around an interior of one colour (PANEL_INTERIOR), on
 // which the letters fall. The frame's outermost pixels, inclusive.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ids of the program's resources and of the controls its dialog templates place. Plain
 // #defines, so a resource compiler reads them as well as C++.
 #pragma once

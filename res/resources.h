@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's images, icon and strings, found by their resource ids (res/resource_ids.h).
 #pragma once
 

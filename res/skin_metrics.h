@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin's sizes in the window's client pixels: the frame, its caption bar, the window menu
 // and the boxes' push buttons, alike in the desktop windows and on the page: SIZE(name,
 // pixels). Each is a constant of its name below; the page's style sheet has them as CSS

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin's window menus, in every front end that draws its own: the main window's, and the
 // boxes'. ENTRY(command, text) is an entry, SEPARATOR() a line; a tab in a text sets the
 // shortcut shown at the right, and "&" marks the access key. The commands are the window

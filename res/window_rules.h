@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Windows front end has from the system and the other front ends do alike.
 #pragma once
 

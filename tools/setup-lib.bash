@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What tools/setup and tools/setup-win share, sourced by both: the check that the checkout
 # and the build folder belong to the user who runs them, and the one installer of the Debian
 # packages they need.

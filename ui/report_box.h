@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box that shows the report at the end of a run. It is built while the run goes on, out of
 // sight, so that when the run ends only the report is set and the box shown: the player waits
 // on no widgets being made and styled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's script calls: the window opens, its buttons and dialog keys give commands,
 // and its timers and keys reach the game. Everything runs on the page's one thread.
 #include "res/resource_ids.h"

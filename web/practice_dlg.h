@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of the page: the engine's screen, whose tiles, fields, timers and boxes the
 // page's script (page/page.js) keeps in the document.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box from the IDD_ABOUTBOX template: the icon, the product line and the maker's
 // address, closed by its one button, Enter, Esc or its close box.
 #pragma once

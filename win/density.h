@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen's density as Windows gives it, in dots per inch (96 at 100 %), and the program's
 // pixels at that density: the playfield is laid out in pixels of a 96-dpi screen, and every
 // pixel of it is as many device pixels as the density makes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork for a screen's density, as the Linux build shows it there: the images as they
 // are at 96 dpi and below, those drawn at twice the size at 192 dpi, and between or beyond
 // those, the larger ones resampled smoothly to the screen's pixels.

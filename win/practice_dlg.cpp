@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win/practice_dlg.h"
 
 #include "engine/field_ids.h"

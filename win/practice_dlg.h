@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the IDD_PRACTICE template: the playfield with its ten letter tiles,
 // the status and settings fields and the three image buttons. It runs the game by handing
 // buttons, timers and key presses to its PracticeRun.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of 32-bit pixels brought to another size, for the artwork on screens between the
 // densities it is drawn for.
 #pragma once

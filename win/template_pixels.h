@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's template in the program's pixels: dialog units of the template face at
 // 96 dpi, whatever face and density the system has. Scaled by the density, they place the
 // window's items as the Linux build places them; the dialog manager's own placement follows

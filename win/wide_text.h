@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's texts are UTF-8; the window's are UTF-16.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A minimal Win32 program around the Windows build's own main window template: what any program
 // pays to put that dialog on screen with the system's dialog manager, and nothing of the game.
 #include "res/resource_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt 6 dialog: what any Qt Widgets program pays to put a window on screen. It has the
 // size of Tapvale's window (770 x 598), so both fill and send the same backing store, and one
 // button with a Chinese caption, so it loads a CJK face as any program in Chinese does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program in a mount namespace of its own where /usr/share/fonts is another folder, with
 // some of the machine's font files bound onto their places in it, and fontconfig's system cache
 // folder another too: the benchmark's minimal font set, with no package removed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack after it has made a package (CPACK_POST_BUILD_SCRIPTS): the source of exactly
 # what was built, as a zip beside the packages. That is the working tree as git sees it, with
 # changes and new files not yet committed: a private index takes them in, and neither the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the Debian package twice with dpkg-buildpackage, as two people would. The first
 build makes the source package and the binary packages from the work tree; the second
 unpacks that source package into a folder of another name and depth and builds the binary

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The desktops the windows are tested on, each a test of its own: the CTest name and the
 test class of test_desktops. A class named for its desktop in desktops.py or
 session_desktops.py, plus "Test", is made from the desktop where test_desktops does not write

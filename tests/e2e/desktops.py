@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program on real desktops: X11 window managers on Xvfb, and a Wayland compositor with
 the program on Qt's native Wayland platform. Each desktop is a Tapvale whose screen, keys,
 pointer and window list come from that desktop."""

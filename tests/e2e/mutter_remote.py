@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Keys, pointer and the screen's pixels of a mutter session, through the remote-desktop and
 screen-cast interfaces it offers on its D-Bus session bus, as GNOME's own remote desktop uses
 them. The session, and with it the keyboard, lives as long as the connection: one client for

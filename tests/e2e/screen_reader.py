@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Orca, the screen reader, with what it says read from its debug log, which records every
 utterance as Orca hands it to speech. No synthesizer runs: speech-dispatcher is told not to
 start, so that Orca's speech goes nowhere but the log, at once and in order."""

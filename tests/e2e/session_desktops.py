@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The two desktops most players have, on Wayland: GNOME's compositor (mutter) and KDE
 Plasma's (KWin), each headless on one 1280 x 1024 monitor with no panel, with a D-Bus session
 bus of its own. Each is driven the way its own remote tools drive it: mutter through its

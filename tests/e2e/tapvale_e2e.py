@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the built Tapvale from outside, as a person does: its own X server, key events
 through XTest, pixels from the screen and the texts that a screen reader gets over AT-SPI."""
 

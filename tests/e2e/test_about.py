@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The About box from the window menu, while a practice run goes on behind it."""
 
 import time

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Debian package that build_debian_package.py made twice: lintian has nothing to say
 about it, both builds gave the same bytes, and it lays the game out as Debian lays out games.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The windows on real desktops: X11 without and with window managers, and Wayland. Each
 desktop is a test class of its own, so each can run as a test of its own; desktop_table lists
 them, and makes the classes of the desktops that run only the common cases."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every way the window closes ends the program with status 0."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The font database of the program's own faces: the program reads the caches of their folders
 only, and paints its window to the same pixels as with the machine's full font database."""
 

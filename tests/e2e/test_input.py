@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Keys as players type them: under a Chinese input method every key press still counts once,
 wherever the focus is, and under any keyboard layout a letter key hits by its Latin letter."""
 

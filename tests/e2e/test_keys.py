@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Which key events a running practice counts: all of them, repeats too, but no system keys."""
 
 import itertools

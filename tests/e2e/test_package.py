@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The .deb that build_debian_package.py made: installed with dpkg on this machine, started
 from /usr/games, removed."""
 

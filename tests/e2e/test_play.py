@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window as it opens, and a practice run on the playfield: start, fall, hit."""
 
 import re

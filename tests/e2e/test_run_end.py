@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The end of the set practice time: when the summary box comes and what it says."""
 
 import time

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What Orca says of the program, with Orca already running: the window at the start, the
 letters as a run brings them, the counters and the boxes."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up: when Qt's platform cannot start, the program ends at once with one line naming it
 and Qt's reason, status 1 and no core; the summary box is titled with the executable file's
 own name, however the program was started."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pointers and keyboards for Wayland compositors that have no input devices of their own:
 small Wayland clients, spoken on the wire. For a wlroots compositor (sway), one virtual pointer
 and one virtual keyboard, kept while the client lives; made before the program starts, both

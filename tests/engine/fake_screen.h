@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window stand-in that remembers what the engine did to it, so runs can be played in tests.
 #pragma once
 

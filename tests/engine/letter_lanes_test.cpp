@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/letter_lanes.h"
 #include "engine/practice_run.h"
 #include "tests/engine/fake_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lanes' letters as the tests write them: "MXWTPTTTYK", lane 0 first.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The format check on small source trees, each with one badly formatted file in it."""
 
 import pathlib

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The layer check on small source trees, each with one include in it."""
 
 import os

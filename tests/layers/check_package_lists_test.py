@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The package-list check on small trees: a debian/control and the two lists."""
 
 import pathlib

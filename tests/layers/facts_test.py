@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The reader of the headers' facts (tests/tapvale_support/facts.py), which the page's build,
 the tools and the benchmarks rely on, on small headers: each form it takes, and what it leaves
 out rather than guess."""

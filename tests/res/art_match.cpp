@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/res/art_match.h"
 
 #include "tests/res/art_reader.h"

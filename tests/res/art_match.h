@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether an image file the generator wrote is the committed one.
 #pragma once
 

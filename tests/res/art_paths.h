@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the committed artwork lives; set by the build.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the committed bitmap and icon files field by field, independently of Qt's decoders.
 #pragma once
 

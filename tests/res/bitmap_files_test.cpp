@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed bitmaps, decoded from their bytes.
 #include "tests/res/art_paths.h"
 #include "tests/res/art_reader.h"

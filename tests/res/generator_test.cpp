@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork generator reproduces the committed files, on any processor.
 #include "tests/res/art_match.h"
 #include "tests/res/art_paths.h"

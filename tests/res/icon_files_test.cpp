@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon file and the desktop's PNG copies of the same design.
 #include "tests/res/art_paths.h"
 #include "tests/res/art_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking the artwork and strings up by resource id, as the window does.
 #include "res/resource_ids.h"
 #include "res/resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons and pixmaps need a GUI application; no display is required.
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The facts that the program's C++ headers hold once, read for the page's build, the tools, the
 benchmarks and the tests: plain constants, #defines and the X-macro lists of res/ and engine/.
 

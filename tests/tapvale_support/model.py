@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the tests know of the program without reading its sources: the ids of its controls,
 the lanes' geometry, the letter rule, the idle texts and the summary of an empty run, written
 here once. The tests check the program against this model, so it must not be read from the

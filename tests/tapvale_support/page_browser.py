@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page served on localhost and a headless Chromium to load it, for the page's tests and
 its benchmark: Debian's chromium, chromium-driver and python3-selenium. Run as a program it
 serves a folder for tools/web:

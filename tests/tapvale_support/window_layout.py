@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Qt main window's layout, as the program itself computes it."""
 
 import functools

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X server and the processes started on it, shared by the end-to-end tests and the
 benchmarks. Everything is stopped by the process id it was started with, never by name."""
 

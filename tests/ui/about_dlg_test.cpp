@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its layout, the ways it closes, and a run going on behind it.
 #include "tests/ui/window_driver.h"
 #include "ui/about_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background on a screen of any density (QT_SCALE_FACTOR 1 to 3): the playfield's interior
 // painted as a fill and the landscape around it as pieces give the same device pixels as the
 // whole image repeated by a pattern brush, at the window's own offset of the client area and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a screen with two device pixels per pixel (run with QT_SCALE_FACTOR=2):
 // the artwork drawn at twice the size, shown pixel for pixel where the ordinary images stand.
 #include "engine/letter_lanes.h"

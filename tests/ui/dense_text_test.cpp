@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text and frames on a screen of any density (QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75, 2 and 3):
 // strokes as heavy as the frames beside them, l and 1 told apart, the summary's frame joined,
 // no label cutting its text, the fields' text where it stands on an ordinary screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the program shows has all its characters in the template face of each screen
 // density: the program's font database holds those faces alone, so a character they lack
 // would show as a box. The texts are taken from the windows themselves.

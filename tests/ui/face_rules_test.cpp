@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which of the system's fontconfig rules the program's font database reads: every rule that can
 // change how the template faces are chosen or drawn, and none of the aliases of other families.
 #include "ui/dialog/face_database.h"

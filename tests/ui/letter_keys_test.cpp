@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keys/latin_letters.h"
 #include "ui/keys/letter_keys.h"
 #include "ui/keys/xkb_handles.h"

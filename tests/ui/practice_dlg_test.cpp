@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/letter_lanes.h"
 #include "engine/stats_text.h"
 #include "tests/ui/window_driver.h"

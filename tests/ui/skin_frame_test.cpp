@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin's frame: border and caption around the client area, the icon's double-click and
 // the name a minimised window keeps.
 #include "ui/skin/caption_bar.h"

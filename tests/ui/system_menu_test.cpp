@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window menu: its entries, the ways it opens, and the commands it hands to
 // OnSysCommand, which masks off their low four bits.
 #include "res/resources.h"

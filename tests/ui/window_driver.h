@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window tests drive the program: the main window opened as a player finds it, its
 // controls used by id, and a step taken inside a popup or box once it comes up.
 #pragma once

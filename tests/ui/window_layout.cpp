@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints where the Qt main window puts its client area and its template's items, one a line
 // in template order: id, x, y, width and height in client pixels, the client area first with
 // id 0. The Windows test lays the Windows window beside it, so both front ends agree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move mode of the window menu's 移动 command.
 #include "ui/window/window_mover.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A headless Firefox ESR driven through its own Marionette protocol, for the page's tests
 where Debian has no geckodriver: length-prefixed JSON messages on a local socket,
 [0, id, command, parameters] out and [1, id, error, result] back."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page in headless Chromium: the window from its templates, the idle texts, a run with
 the opening letters of a set clock, a hit, a wrong key and misses, the counters each second,
 the summary of a run of no minutes, the About box, and the ways the game closes.

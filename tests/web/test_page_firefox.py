@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page in Firefox ESR (through Marionette) beside the desktop program's own picture at one
 device pixel per pixel: the field and caption texts are the desktop's pixels there too.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Letter keys under keyboard layouts, in headless Chromium and in Firefox ESR (through
 Marionette): under a layout without Latin letters every letter key counts by its place, also
 where the layout types punctuation there, from the first key after a switch from a US layout;

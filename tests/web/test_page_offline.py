@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page as an installed web app, in headless Chromium: no installability errors, every
 image of a run loaded before the window opens, and a whole run played again with the server
 gone, from what the service worker kept.

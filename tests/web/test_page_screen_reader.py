@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What Orca says of the page in Chromium, with Orca already running and in its default mode:
 开始 at the start with the keys the game's, letter keys that count, the letters of a run, the
 window menu entry by entry, the About box and the summary with their text, and the counters

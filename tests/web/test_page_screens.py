@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page on screens of every kind, in headless Chromium: beside the desktop program's own
 pictures (docs/screenshots, which the screenshots test keeps true to the program) at 1, 1.5
 and 2 device pixels per pixel; the window fitted to small and zoomed viewports and still

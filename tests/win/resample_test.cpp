@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork's resampling for screens between the drawn densities, on small pictures whose
 // averages can be worked out by hand.
 #include "win/resample.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows build at 100, 125, 150, 175 and 200 % (LogPixels 96 to 192) under Wine: the
 window whole on the screen and centred, its controls at the template's places scaled by the
 density, the playfield's panel one colour from edge to edge (the background drawn once, at

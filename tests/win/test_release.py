@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows release as a player gets it, under Wine: the installer run silently in a fresh
 prefix (its files, the Start-menu shortcut that starts the game, the Add/Remove entry, and the
 uninstaller that takes all of it away again), and the zip unpacked into a fresh folder; the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows build played under Wine: the window from its template, the idle texts, a run
 started with Enter, a letter hit, the About box from the system menu, the summary box and
 Esc. The window's client area and items stand where the Qt window puts them. Needs the

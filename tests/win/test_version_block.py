@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The version block of the built Tapvale.exe: its fixed part, its one string table in
 Chinese (PRC) and UTF-16, and the translation entry that names that table; and the manifest
 that Windows reads before the program starts. Needs the Windows build (tools/setup-win);

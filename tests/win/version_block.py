@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the version block (VS_VERSION_INFO) out of a Windows program's file, as Explorer's
 file properties show it."""
 

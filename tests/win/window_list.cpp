@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints every top-level window of the desktop and its children, one a line: handle, owner or
 // parent, class, control id, style, visible, focused, screen rectangle, client area's screen
 // origin and size, and text

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the Windows build of Tapvale under Wine, as a person uses it: an X server of its own,
 key events and clicks through XTest, pixels from the screen, and the texts of the program's
 windows as window_list.exe reads them inside the same Wine prefix.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours, sizes and fonts of the artwork, in one place.
 #pragma once
 

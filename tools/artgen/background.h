@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window background: a spring landscape with the playfield panel on it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows bitmap files as resource compilers expect them: BI_RGB, bottom-up, no colour table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/artgen/ico_file.h"
 
 #include "tools/artgen/bmp_file.h"

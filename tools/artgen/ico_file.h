@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows icon files with 16-colour images in the standard palette.
 #pragma once
 

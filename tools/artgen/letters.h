@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 26 letter images: one bold capital each, on the panel colour.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every image of the program and writes them into the resource folder.
 //   tapvale_artgen <res-folder> [--preview <composite.png>]
 #include "engine/letter_lanes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's client area under the caption bar: the background image, repeated from
 // the area's top-left corner at one image pixel per pixel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button of the program's boxes: the skin's face, and the focus shown with the dots
 // the window's own buttons show.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialog/dialog_items.h"
 
 #include "ui/dialog/dialog_template.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of a window by id: the items its template places and the ones it adds while
 // it runs. The one place a control is looked up by its id.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog templates as data: items placed in dialog units of the template font, and the
 // conversion of those units to pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialog/direct_edit.h"
 
 #include "res/palette_qt.h"

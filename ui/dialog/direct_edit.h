@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An edit field that takes its keys straight from the keyboard and never text from an input
 // method. The window's fields hold figures and settings; an input method with a field to
 // write into would take the keys it composes (Pinyin, say) away from the window before the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font database of the program's own faces. Every text the program shows is drawn in the
 // template faces (ui/dialog/template_font.h), so it needs no other font of the machine's: a
 // database of those faces alone spares start-up reading the caches of every installed font,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dotted rectangle a focused button shows, in the window's buttons and the boxes' alike:
 // dots as wide as a frame line, one dot to two gaps, run on around the rectangle.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own frame lines in whole device pixels: one pixel on an ordinary screen, as
 // many as fit into one pixel on a denser one, so no line gets a half-tone edge.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A flat push button that shows only its image, centred and clipped to the button, inside
 // a one-pixel edge in the image's own frame colour so the clipped frame still closes.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader has of the playfield. The tiles come and go as a run goes on, which a
 // screen reader that is already running does not follow; this object stays in the window
 // for the window's life, named with the letters of the lanes that show one, in lane order,

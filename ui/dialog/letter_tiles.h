@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten letter tiles of the playfield, one per lane, with the 26 letter images they show.
 #pragma once
 

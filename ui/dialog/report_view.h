@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The summary's five lines in the template face, one face cell apart, so the frame drawn in
 // box-drawing characters joins from line to line. The frame characters are drawn as lines
 // in whole device pixels, as a terminal draws them, at the places the face's own frame

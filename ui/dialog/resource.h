@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every id of the main window and the About box: the resources' and the engine's, and the
 // platform's own ids that Windows headers would give.
 #pragma once

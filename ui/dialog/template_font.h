@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face of the program's dialog templates, for its windows, boxes and menus: 9 points,
 // 12 pixels at 96 dots per inch, its Chinese characters and frame lines exactly twice as wide
 // as its ASCII ones, which keeps the summary's columns lined up.

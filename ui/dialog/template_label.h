@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A template's static text: one line in the template face, its baseline where the face's
 // cell puts it, so an item as high as the cell shows the whole line whatever the face's own
 // line spacing (the dense screens' face has a taller one).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Space presses a focused button only on its own or with Shift. Ctrl+Space is the usual key
 // that switches an input method on and off, and Space with Alt or Meta belongs to the window
 // manager or the desktop: none of them may press 开始 and start a run afresh, nor close a box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Latin letter of each physical key, for layouts whose letters are not Latin (Cyrillic,
 // Greek, Hebrew, Thai, ...): the letter the same key gives in the keymap's first Latin layout,
 // or in the US layout when the keymap has none. Letter keys of such layouts then hit the lanes

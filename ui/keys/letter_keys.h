@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which key code a key press gives the game's key rule. In a Latin layout Qt's code tells the
 // letter keys apart whatever Shift, Caps Lock and Ctrl say. In a layout without the Latin
 // letters every key that carries a Latin letter (LatinLetters, from the X server's keymap)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key the main window gives a meaning of its own, in one place:
 // - the pre-dispatch filter: each key press for the window or any of its controls reaches
 //   the window's PreTranslateMessage once, before the focused control gets it, and then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Owners of libxkbcommon's reference-counted context and keymap: each gives its reference
 // back when it goes.
 #pragma once

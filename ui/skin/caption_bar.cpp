@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/skin/caption_bar.h"
 
 #include "res/caption_names.h"

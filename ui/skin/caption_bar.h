@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caption bar of the program's windows: icon, caption, the window's buttons and the
 // close box. Dragging the bar moves the window; a double-click on the icon closes it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's skin: colours and borders that suit the spring artwork, for every window
 // of the program. The main window draws its own caption bar (ui/skin/caption_bar.h) in it.
 #pragma once

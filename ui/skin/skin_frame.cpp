@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/skin/skin_frame.h"
 
 #include "ui/skin/system_menu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin's frame around a window of the program: a thin border in the skin's colours,
 // the caption bar along the top, and the window menu, with Alt+Space to open it and Alt+F4
 // to close the window. The window itself has no frame of the window system's.

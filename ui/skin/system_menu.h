@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window menus of the program's own caption bars: the window commands of a fixed-size
 // window, then the About entry; a box's move and close.
 #pragma once

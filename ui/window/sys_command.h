@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window commands as the caption bar and the window menu hand them to OnSysCommand. The low
 // four bits of a command are free for the sender; the handler masks them off.
 #pragma once

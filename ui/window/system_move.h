@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window manager's or compositor's own move of a window, started from a press on the
 // caption. Some (kwin_x11, fluxbox, sway) move the window without taking the keyboard, so
 // the program keeps the keys from itself until the move is over: no key counts, and Esc

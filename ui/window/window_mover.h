@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving a window by hand, where the window system has no move of its own to offer. From
 // the window menu's 移动 the window follows the mouse and the arrow keys until Enter or a
 // click keeps the new place; from a drag of the caption it follows the mouse until the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/window_place.h"
 
 #include "ui/window/x11_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program's windows stand: the main window centred on the work area of the
 // primary monitor, each box centred over its owner, and Qt's idea of a window's place kept
 // true on X11. All places are in Qt's logical pixels, whatever the scale factor.

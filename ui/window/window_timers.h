@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's two timers, FALL_TIMER and CLOCK_TIMER, armed and told apart by id.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the X server and the window manager know of a window that Qt does not tell: where
 // the window really stands, the work area the docks leave free, whether the mouse button is
 // still held, and the manager's move. Everything here is in the X server's own (device)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's service worker: it keeps every file of the page, so that the game, once opened,
 // opens and plays again without the network. The build writes in the files and a version
 // that changes with any of them; a new version replaces the kept files at the next visit.

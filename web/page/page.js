@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's half of Tapvale: the window, its boxes and its menu in the document, its keys,
 // its timers and its clock. The game itself runs in the engine (tapvale.js, tapvale.wasm),
 // which builds the window from its templates through the calls of `page` below.
