@@ -49,6 +49,17 @@ def missing():
     return lacking
 
 
+def require(page_dir, built="tapvale.wasm", also=()):
+    """Skips the calling test module where the built page or a package it needs is missing;
+    also names more that is missing."""
+    lacking = missing() + list(also)
+    if not (page_dir / built).exists():
+        lacking.insert(0, "the page (tools/web --test --build-only)")
+    if lacking:
+        import unittest
+        raise unittest.SkipTest("missing: " + ", ".join(lacking))
+
+
 def start(arguments=(), env=None):
     """A headless Chromium in a home of its own, which quit() removes."""
     from selenium import webdriver

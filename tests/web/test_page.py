@@ -43,11 +43,7 @@ server = None
 
 def setUpModule():
     global driver, server
-    lacking = page_browser.missing()
-    if not (PAGE_DIR / "tapvale.wasm").exists():
-        lacking.insert(0, "the page (tools/web --test --build-only)")
-    if lacking:
-        raise unittest.SkipTest("missing: " + ", ".join(lacking))
+    page_browser.require(PAGE_DIR)
     server = page_browser.serve(PAGE_DIR)
     driver = page_browser.start(["--force-device-scale-factor=1", "--lang=zh-CN"], {"TZ": "UTC"})
     # Room for the window at its own size, whatever the browser's bars take of its window.

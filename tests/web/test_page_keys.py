@@ -38,11 +38,7 @@ server = None
 
 def setUpModule():
     global server
-    lacking = page_browser.missing()
-    if not (PAGE_DIR / "tapvale.wasm").exists():
-        lacking.insert(0, "the page (tools/web --test --build-only)")
-    if lacking:
-        raise unittest.SkipTest("missing: " + ", ".join(lacking))
+    page_browser.require(PAGE_DIR)
     server = page_browser.serve(PAGE_DIR)
 
 

@@ -40,11 +40,7 @@ driver = None
 
 def setUpModule():
     global driver
-    lacking = page_browser.missing()
-    if not (PAGE_DIR / "offline.js").exists():
-        lacking.insert(0, "the page (tools/web --test --build-only)")
-    if lacking:
-        raise unittest.SkipTest("missing: " + ", ".join(lacking))
+    page_browser.require(PAGE_DIR, built="offline.js")
     driver = page_browser.start(["--force-device-scale-factor=1", "--lang=zh-CN"], {"TZ": "UTC"})
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
 

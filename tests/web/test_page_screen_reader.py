@@ -29,11 +29,7 @@ TEN_LETTERS = re.compile(r"^[A-Z]( [A-Z]){9}$")
 
 
 def setUpModule():
-    lacking = page_browser.missing() + screen_reader.missing()
-    if not (PAGE_DIR / "tapvale.wasm").exists():
-        lacking.insert(0, "the page (tools/web --test --build-only)")
-    if lacking:
-        raise unittest.SkipTest("missing: " + ", ".join(lacking))
+    page_browser.require(PAGE_DIR, also=screen_reader.missing())
 
 
 class PageScreenReaderTest(unittest.TestCase):

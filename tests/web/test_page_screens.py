@@ -32,11 +32,7 @@ server = None
 
 def setUpModule():
     global driver, server
-    lacking = page_browser.missing()
-    if not (PAGE_DIR / "tapvale.wasm").exists():
-        lacking.insert(0, "the page (tools/web --test --build-only)")
-    if lacking:
-        raise unittest.SkipTest("missing: " + ", ".join(lacking))
+    page_browser.require(PAGE_DIR)
     from PIL import Image  # noqa: F401  (python3-pil comes with the page's build)
     server = page_browser.serve(PAGE_DIR)
     driver = page_browser.start(["--lang=zh-CN", "--hide-scrollbars"], {"TZ": "UTC"})
