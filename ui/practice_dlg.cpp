@@ -3,6 +3,7 @@
 
 #include "engine/stats_text.h"
 #include "res/dialog_layout.h"
+#include "res/field_names.h"
 #include "res/resources.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog/background_area.h"
@@ -36,18 +37,6 @@ constexpr std::array<CPracticeDlg::FieldBinding, 8> CPracticeDlg::FIELD_BINDINGS
     {IDC_MINUTES, &CPracticeDlg::m_editMinutes},
     {IDC_INTERVAL, &CPracticeDlg::m_editInterval},
 }};
-
-namespace {
-
-struct FieldName {
-    int id;
-    const char* name;
-};
-#define FIELD_NAME(id, name) {id, name},
-constexpr FieldName FIELD_NAME_LIST[] = {FIELD_NAMES(FIELD_NAME)};
-#undef FIELD_NAME
-
-} // namespace
 
 CPracticeDlg::CPracticeDlg(QWidget* parent) : QDialog(parent) {
     m_hIcon = LoadResourceIcon(IDR_MAINFRAME);

@@ -5,6 +5,7 @@
 #include "engine/stats_text.h"
 #include "res/dialog_layout.h"
 #include "res/dialog_units.h"
+#include "res/field_names.h"
 #include "res/resource_ids.h"
 #include "res/window_rules.h"
 
@@ -84,15 +85,6 @@ constexpr std::pair<int, const char*> BUTTON_IMAGES[] = {
 constexpr std::size_t FIELD_TEXT_GUESS = 32;
 
 enum TileRectPart { LEFT, TOP, WIDTH, HEIGHT };
-
-// What a screen reader calls each field, in the engine's field order.
-struct FieldName {
-    int id;
-    const char* name;
-};
-#define FIELD_NAME(id, name) {id, name},
-constexpr FieldName FIELD_NAME_LIST[] = {FIELD_NAMES(FIELD_NAME)};
-#undef FIELD_NAME
 
 constexpr bool InFieldOrder() {
     for (std::size_t i = 0; i < PRACTICE_FIELDS.size(); ++i) {
