@@ -372,6 +372,8 @@ class Tapvale:
 
     def fields(self):
         """Edit fields by name, matched by where they stand in the client area."""
+        # The window manager may have moved the window since it was last found.
+        self._locate_client_area()
         by_corner = {corner: name for name, corner in layout_names()["FIELDS"].items()}
         found = {}
         for acc in descendants(self.accessible(), pyatspi.ROLE_TEXT):
