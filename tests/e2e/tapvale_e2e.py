@@ -368,7 +368,13 @@ class Tapvale:
                     return app
             return None
 
-        return wait_for("the program on the accessibility bus", probe)
+        try:
+            return wait_for("the program on the accessibility bus", probe)
+        except AssertionError:
+            status = self.app.poll()
+            if status is None:
+                raise
+            raise AssertionError(f"the program ended, with status {status}") from None
 
     def fields(self):
         """Edit fields by name, matched by where they stand in the client area."""
