@@ -376,6 +376,11 @@ class Tapvale:
                 raise
             raise AssertionError(f"the program ended, with status {status}") from None
 
+    def top_levels(self):
+        """The program's windows on the accessibility bus; one that closes while they are
+        listed comes as None, and is left out."""
+        return [top for top in self.accessible() if top is not None]
+
     def fields(self):
         """Edit fields by name, matched by where they stand in the client area."""
         # The window manager may have moved the window since it was last found.
@@ -447,7 +452,7 @@ class Tapvale:
         and a key sent before then reaches nobody."""
 
         def active():
-            tops = [t for t in self.accessible() if caption in (None, t.name)][:1]
+            tops = [t for t in self.top_levels() if caption in (None, t.name)][:1]
             return tops and tops[0].getState().contains(pyatspi.STATE_ACTIVE)
 
         wait_for(f"{caption or 'the main window'} active", active)
@@ -468,12 +473,12 @@ class Tapvale:
     def main_window_buttons(self):
         """The buttons of the main window, its caption's among them, by name."""
         name = self.window_name(self.window)
-        top = next(t for t in self.accessible() if t.name == name)
+        top = next(t for t in self.top_levels() if t.name == name)
         return {b.name: b for b in descendants(top, pyatspi.ROLE_PUSH_BUTTON)}
 
     def dialogs(self):
-        return [a for a in self.accessible() if a.getRole() in (pyatspi.ROLE_DIALOG,
-                                                               pyatspi.ROLE_ALERT)]
+        return [a for a in self.top_levels() if a.getRole() in (pyatspi.ROLE_DIALOG,
+                                                                pyatspi.ROLE_ALERT)]
 
     def exit_status(self, timeout=TIMEOUT):
         return xserver.exit_status(self.app, timeout)
