@@ -245,8 +245,7 @@ class Tapvale:
         self.window = wait_for("the main window", lambda: self.windows()[:1])[0]
         self._locate_client_area()
         wait_for("the playfield painted", self._painted)
-        subprocess.run(["xdotool", "windowfocus", "--sync", str(self.window)], env=self.env,
-                       check=True)
+        self.xdotool("windowfocus", "--sync", str(self.window))
         # The window manager may yet hand the keyboard on as it takes the window over.
         self.wait_for_keys()
 
@@ -303,7 +302,8 @@ class Tapvale:
     # input
 
     def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], env=self.env, check=True)
+        # A --sync that waits for a change the window never makes would wait for ever.
+        subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=2 * TIMEOUT)
 
     def key(self, *keys, delay=12):
         self.xdotool("key", "--delay", str(delay), *keys)
