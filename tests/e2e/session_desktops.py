@@ -302,7 +302,8 @@ class KWin(SessionDesktop):
         def output():
             with open(self.log_path, encoding="utf-8", errors="replace") as log:
                 for line in log:
-                    if marker in line:
+                    # Only a whole line: KWin may be writing it as it is read.
+                    if marker in line and line.endswith("\n"):
                         return line.split(marker, 1)[1]
             return None
 
