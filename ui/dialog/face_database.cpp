@@ -114,8 +114,10 @@ bool HasFamily(FcConfig* config, const char* family) {
 } // namespace
 
 bool FaceRulesKept(std::string_view rules) {
-    return ContainsAny(rules, KEPT_WHEREVER) || (ContainsAny(rules, KEPT_FOR_EVERY_FAMILY) &&
-                                                 rules.find(FAMILY_TEST) == std::string_view::npos);
+    // The one test first: the many marks after it are looked for only in files without it.
+    return ContainsAny(rules, KEPT_WHEREVER) ||
+           (rules.find(FAMILY_TEST) == std::string_view::npos &&
+            ContainsAny(rules, KEPT_FOR_EVERY_FAMILY));
 }
 
 bool UseTemplateFaceDatabase() {
