@@ -7,6 +7,7 @@
 #include "ui/dialog/template_font.h"
 #include "ui/skin/skin_frame.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -92,6 +93,10 @@ void CReportBox::PrepareFirstPaint() {
     QImage scratch(size() * devicePixelRatio(), QImage::Format_RGB32);
     scratch.setDevicePixelRatio(devicePixelRatio());
     render(&scratch);
+    // The window's buffer too, which the X server shares: making it takes a round trip to the
+    // server, which the box's first paint would otherwise wait on.
+    if (QBackingStore* store = backingStore())
+        store->resize(size());
 }
 
 QString CReportBox::ReportLines(const std::string& report) {
