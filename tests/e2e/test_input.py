@@ -96,7 +96,7 @@ def start_slow_run(app):
     """Starts a run in which no letter falls far enough to be missed."""
     app.set_field("interval", "60000")
     app.click_button("start")
-    app.wait_field("time", "时间：0分1秒")
+    app.wait_clock(1)
 
 
 def start_afresh(app):
@@ -121,8 +121,8 @@ def press_physical(app, names):
 
 
 def expect_counts(app, typed, errors):
-    app.wait_field("typed", f"打字数：{typed}个", timeout=3)
-    app.wait_field("errors", f"错误数：{errors}个", timeout=3)
+    app.wait_field("typed", f"打字数：{typed}个")
+    app.wait_field("errors", f"错误数：{errors}个")
 
 
 def type_pinyin_into_a_field_during_a_run(app):

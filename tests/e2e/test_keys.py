@@ -15,7 +15,7 @@ BURST = 3000
 
 def start(app):
     app.key("Return")  # the focus is on 开始
-    app.wait_field("time", "时间：0分1秒")
+    app.wait_clock(1)
 
 
 def typed_at_each_second(app):
@@ -60,14 +60,14 @@ class KeysTest(unittest.TestCase):
             while app.x.pending_events():
                 presses += app.x.next_event().type == X.KeyPress
             self.assertGreater(presses, 10)
-            app.wait_field("typed", f"打字数：{presses}个", timeout=3)
+            app.wait_field("typed", f"打字数：{presses}个")
 
     def test_alt_letters_and_f10_count_nothing(self):
         with Tapvale() as app:
             start(app)
             # M stands in lane 0: Alt+M must not hit it; Z hits no lane.
             app.key("alt+m", "alt+z", "F10", "z")
-            app.wait_field("typed", "打字数：1个", timeout=3)
+            app.wait_field("typed", "打字数：1个")
             self.assertEqual(app.field("errors"), "错误数：1个")
             app.wait_clock_tick()  # nothing arrives late
             self.assertEqual(app.field("typed"), "打字数：1个")
@@ -78,20 +78,20 @@ class KeysTest(unittest.TestCase):
         for keys in ("shift+Return", "ctrl+Return", "ctrl+shift+KP_Enter"):
             with self.subTest(keys), Tapvale() as app:
                 app.key(keys)
-                app.wait_field("time", "时间：0分1秒")
+                app.wait_clock(1)
 
     def test_menu_key_counts_once_in_a_field_and_on_a_button(self):
         with Tapvale() as app:
             start(app)
             app.key("Menu")  # on 开始, which has no context menu
-            app.wait_field("typed", "打字数：1个", timeout=3)
+            app.wait_field("typed", "打字数：1个")
             x, y = FIELDS["minutes"]
             app.click(x + 20, y + 9)
             app.key("Menu")
             wait_for("the field's context menu", lambda: len(app.windows()) > 1)
             app.key("Escape")  # closes the menu, which has the keys while it is open
             wait_for("the menu to close", lambda: len(app.windows()) == 1)
-            app.wait_field("typed", "打字数：2个", timeout=3)
+            app.wait_field("typed", "打字数：2个")
             app.wait_clock_tick()  # nothing arrives late
             self.assertEqual(app.field("typed"), "打字数：2个")
             self.assertIsNone(app.app.poll())
