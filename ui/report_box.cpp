@@ -8,6 +8,7 @@
 #include "ui/skin/skin_frame.h"
 #include "ui/window/focus_back.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -93,6 +94,10 @@ void CReportBox::PrepareFirstPaint() {
     QImage scratch(size() * devicePixelRatio(), QImage::Format_RGB32);
     scratch.setDevicePixelRatio(devicePixelRatio());
     render(&scratch);
+    // The window's buffer too, which the X server shares: making it takes a round trip to the
+    // server, which the box's first paint would otherwise wait on.
+    if (QBackingStore* store = backingStore())
+        store->resize(size());
 }
 
 QString CReportBox::ReportLines(const std::string& report) {

@@ -27,6 +27,20 @@ constexpr char FACE_CONFIG_HEAD[] = R"(<?xml version="1.0"?>
 )";
 constexpr char FACE_CONFIG_TAIL[] = "</fontconfig>\n";
 
+// The folders hold many more faces of the same families' files (other regions, weights and the
+// Song face's other cuts), each with a character set that Qt's font database counts through at
+// start-up. Only the template faces' own are let in.
+std::string TemplateFacesOnly() {
+    std::string rules =
+        "  <selectfont>\n    <rejectfont><pattern/></rejectfont>\n    <acceptfont>\n";
+    for (const char* face : {TEMPLATE_FACE, DENSE_TEMPLATE_FACE}) {
+        rules += "      <pattern><patelt name=\"family\"><string>";
+        rules += face;
+        rules += "</string></patelt></pattern>\n";
+    }
+    return rules + "    </acceptfont>\n  </selectfont>\n";
+}
+
 // The system's rules, of which the faces take those that can change how they are chosen or
 // drawn, so they look as with the full database: the files that name the faces, accept or
 // reject fonts or include the user's own configuration, and those that set antialiasing,
@@ -75,7 +89,7 @@ std::string FaceConfig() {
         closedir(folder);
     }
     std::ranges::sort(names);
-    std::string config = FACE_CONFIG_HEAD;
+    std::string config = FACE_CONFIG_HEAD + TemplateFacesOnly();
     for (const std::string& name : names) {
         const std::string path = std::string(SYSTEM_RULES) + '/' + name;
         if (FaceRulesKept(ReadFile(path)))
@@ -100,8 +114,10 @@ bool HasFamily(FcConfig* config, const char* family) {
 } // namespace
 
 bool FaceRulesKept(std::string_view rules) {
-    return ContainsAny(rules, KEPT_WHEREVER) || (ContainsAny(rules, KEPT_FOR_EVERY_FAMILY) &&
-                                                 rules.find(FAMILY_TEST) == std::string_view::npos);
+    // The one test first: the many marks after it are looked for only in files without it.
+    return ContainsAny(rules, KEPT_WHEREVER) ||
+           (rules.find(FAMILY_TEST) == std::string_view::npos &&
+            ContainsAny(rules, KEPT_FOR_EVERY_FAMILY));
 }
 
 bool UseTemplateFaceDatabase() {
