@@ -30,7 +30,7 @@ sys.exit(launcher["main"]())
 # An utterance in the debug log: the text, then maybe a voice's name, then the voice's
 # settings, alone or in a list.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\[?\{'", re.S)
-TIMEOUT = 20.0
+TIMEOUT = 2 * xserver.TIMEOUT
 
 
 def missing():

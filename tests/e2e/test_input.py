@@ -121,8 +121,8 @@ def press_physical(app, names):
 
 
 def expect_counts(app, typed, errors):
-    app.wait_field("typed", f"打字数：{typed}个", timeout=3)
-    app.wait_field("errors", f"错误数：{errors}个", timeout=3)
+    app.wait_field("typed", f"打字数：{typed}个")
+    app.wait_field("errors", f"错误数：{errors}个")
 
 
 def type_pinyin_into_a_field_during_a_run(app):

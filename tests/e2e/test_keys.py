@@ -60,14 +60,14 @@ class KeysTest(unittest.TestCase):
             while app.x.pending_events():
                 presses += app.x.next_event().type == X.KeyPress
             self.assertGreater(presses, 10)
-            app.wait_field("typed", f"打字数：{presses}个", timeout=3)
+            app.wait_field("typed", f"打字数：{presses}个")
 
     def test_alt_letters_and_f10_count_nothing(self):
         with Tapvale() as app:
             start(app)
             # M stands in lane 0: Alt+M must not hit it; Z hits no lane.
             app.key("alt+m", "alt+z", "F10", "z")
-            app.wait_field("typed", "打字数：1个", timeout=3)
+            app.wait_field("typed", "打字数：1个")
             self.assertEqual(app.field("errors"), "错误数：1个")
             app.wait_clock_tick()  # nothing arrives late
             self.assertEqual(app.field("typed"), "打字数：1个")
@@ -84,14 +84,14 @@ class KeysTest(unittest.TestCase):
         with Tapvale() as app:
             start(app)
             app.key("Menu")  # on 开始, which has no context menu
-            app.wait_field("typed", "打字数：1个", timeout=3)
+            app.wait_field("typed", "打字数：1个")
             x, y = FIELDS["minutes"]
             app.click(x + 20, y + 9)
             app.key("Menu")
             wait_for("the field's context menu", lambda: len(app.windows()) > 1)
             app.key("Escape")  # closes the menu, which has the keys while it is open
             wait_for("the menu to close", lambda: len(app.windows()) == 1)
-            app.wait_field("typed", "打字数：2个", timeout=3)
+            app.wait_field("typed", "打字数：2个")
             app.wait_clock_tick()  # nothing arrives late
             self.assertEqual(app.field("typed"), "打字数：2个")
             self.assertIsNone(app.app.poll())

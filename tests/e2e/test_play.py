@@ -36,7 +36,7 @@ def elapsed_seconds(app):
 def after_next_fall(app, lane=0):
     """Waits for the lane's tile to move."""
     before = app.shot().tile_top(lane)
-    wait_for("a fall tick", lambda: app.shot().tile_top(lane) != before, timeout=2)
+    wait_for("a fall tick", lambda: app.shot().tile_top(lane) != before)
 
 
 FRAME_BGR = (0x2A, 0x9A, 0x6F)

@@ -34,8 +34,13 @@ class ScreenReaderTest(unittest.TestCase):
         return self.reader.said()[self.heard - 1]
 
     def test_a_run_is_heard_letter_by_letter(self):
+        # A long fall interval: however slowly the reader speaks, no letter reaches the bottom
+        # and comes back as news of its own.
+        self.app.set_field("interval", "10000")
         # All ten at the start, in lane order, then each lane's next letter as it comes.
-        self.hear("Return", then=f"notification {' '.join(OPENING_LETTERS)}.")
+        self.app.click_button("start")
+        self.heard = self.reader.wait_said(f"notification {' '.join(OPENING_LETTERS)}.",
+                                           self.heard)
         # What the reader's review of the window finds over the lanes at any moment.
         lanes = self.app.find(pyatspi.ROLE_LABEL, " ".join(OPENING_LETTERS))
         self.assertTrue(lanes.getState().contains(pyatspi.STATE_SHOWING))

@@ -9,7 +9,10 @@ import subprocess
 import tempfile
 import time
 
-TIMEOUT = 10.0
+# How long a wait goes on before it fails. A wait ends as soon as what it waits for is
+# there, so this costs only a failing test its time; a loaded two-core machine running
+# two test runs at once takes this long over a step that takes a second alone.
+TIMEOUT = 30.0
 
 
 class Xvfb:

@@ -32,7 +32,7 @@ ENGINE_TESTS_EXE = WIN_BUILD / "tests" / "engine" / "engine_tests.exe"
 SKIPPED = 77
 MARLETT = "/usr/share/wine/fonts/marlett.ttf"
 SCREEN = "1024x768x24"
-TIMEOUT = 20.0  # how long a wait goes on: Wine takes longer than a Qt program
+TIMEOUT = 2 * xserver.TIMEOUT  # Wine takes longer than a Qt program
 BOOT_TIMEOUT = 120
 
 # Wine has no Chinese fonts of its own: the template's 宋体 becomes a Song face of the same
