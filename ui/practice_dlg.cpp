@@ -16,6 +16,7 @@
 #include "ui/skin/skin_frame.h"
 #include "ui/skin/system_menu.h"
 #include "ui/window/box_up.h"
+#include "ui/window/focus_back.h"
 #include "ui/window/sys_command.h"
 #include "ui/window/window_mover.h"
 
@@ -128,8 +129,7 @@ void CPracticeDlg::OnSysCommand(unsigned id) {
     case IDM_ABOUTBOX: {
         CAboutDlg about(this);
         about.exec();
-        // Without a window manager nobody hands the focus back to the window.
-        activateWindow();
+        FocusBackAfterBox(*this);
         break;
     }
     case SC_MOVE:

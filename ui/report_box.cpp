@@ -6,6 +6,7 @@
 #include "ui/dialog/report_view.h"
 #include "ui/dialog/template_font.h"
 #include "ui/skin/skin_frame.h"
+#include "ui/window/focus_back.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -103,5 +104,5 @@ void CReportBox::Run(const std::string& report) {
     m_text->SetReport(ReportLines(report));
     new SelectableWhenPainted(*m_text);
     exec();
-    m_owner.activateWindow();
+    FocusBackAfterBox(m_owner);
 }

@@ -432,10 +432,7 @@ class WaylandDesktop(Tapvale):
         self._locate_client_area()
         wait_for("the playfield painted",
                  lambda: self.shot().pixel(32, 20) == tapvale_e2e.PANEL)
-        # The compositor hands the keyboard over some time after the window shows; a key
-        # sent before then reaches nobody.
-        wait_for("the window to have the keyboard", lambda: any(
-            top.getState().contains(pyatspi.STATE_ACTIVE) for top in self.accessible()))
+        self.wait_for_keys()
 
     def key(self, *keys, delay=12):
         for key in keys:

@@ -148,7 +148,7 @@ class Mutter(SessionDesktop):
         return [top.name for top in self._top_levels()]
 
     def _top_levels(self):
-        return [top for top in self.accessible()
+        return [top for top in self.top_levels()
                 if top.getState().contains(pyatspi.STATE_SHOWING)]
 
     def window_name(self, window):

@@ -5,10 +5,12 @@ through XTest, pixels from the screen and the texts that a screen reader gets ov
 import functools
 import math
 import os
+import re
 import shutil
 import subprocess
 import sys
 import sysconfig
+import time
 from pathlib import Path
 
 from Xlib import X, display as xdisplay
@@ -197,6 +199,7 @@ class Tapvale:
         self.extra_env, self.prepare = dict(env or {}), prepare
         self.helpers = []
         self.xvfb = self.app = self.x = None
+        self._field_objects = None
         self.home = None
 
     def __enter__(self):
@@ -242,8 +245,9 @@ class Tapvale:
         self.window = wait_for("the main window", lambda: self.windows()[:1])[0]
         self._locate_client_area()
         wait_for("the playfield painted", self._painted)
-        subprocess.run(["xdotool", "windowfocus", "--sync", str(self.window)], env=self.env,
-                       check=True)
+        self.xdotool("windowfocus", "--sync", str(self.window))
+        # The window manager may yet hand the keyboard on as it takes the window over.
+        self.wait_for_keys()
 
     def _painted(self):
         # The window may still move as it opens: found anew each time.
@@ -298,7 +302,8 @@ class Tapvale:
     # input
 
     def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], env=self.env, check=True)
+        # A --sync that waits for a change the window never makes would wait for ever.
+        subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=2 * TIMEOUT)
 
     def key(self, *keys, delay=12):
         self.xdotool("key", "--delay", str(delay), *keys)
@@ -363,10 +368,23 @@ class Tapvale:
                     return app
             return None
 
-        return wait_for("the program on the accessibility bus", probe)
+        try:
+            return wait_for("the program on the accessibility bus", probe)
+        except AssertionError:
+            status = self.app.poll()
+            if status is None:
+                raise
+            raise AssertionError(f"the program ended, with status {status}") from None
+
+    def top_levels(self):
+        """The program's windows on the accessibility bus; one that closes while they are
+        listed comes as None, and is left out."""
+        return [top for top in self.accessible() if top is not None]
 
     def fields(self):
         """Edit fields by name, matched by where they stand in the client area."""
+        # The window manager may have moved the window since it was last found.
+        self._locate_client_area()
         by_corner = {corner: name for name, corner in layout_names()["FIELDS"].items()}
         found = {}
         for acc in descendants(self.accessible(), pyatspi.ROLE_TEXT):
@@ -377,18 +395,67 @@ class Tapvale:
                 found[name] = acc
         return found
 
+    def field_objects(self):
+        """The fields by name, kept once all are found: a text read from them is one question
+        to the program. Finding them takes many, each window's place among them on some
+        desktops, which on a loaded machine adds up to more than the second that the clock
+        shows each figure."""
+        if not self._field_objects:
+            found = self.fields()
+            if len(found) < len(FIELD_IDS):
+                return found
+            self._field_objects = found
+        return self._field_objects
+
     def field(self, name):
-        acc = self.fields().get(name)
+        acc = self.field_objects().get(name)
         return text_of(acc) if acc else None
 
     def wait_field(self, name, text, timeout=TIMEOUT):
-        wait_for(f"{name} to read {text!r}", lambda: self.field(name) == text, timeout)
+        self.wait_reading(name, f"{name} to read {text!r}", lambda value: value == text, timeout)
+
+    def wait_clock(self, seconds, timeout=TIMEOUT):
+        """Waits until the clock shows at least that many seconds. A figure may show for less
+        than a second on a loaded machine: the program's tick that comes late is followed by
+        the next one on time."""
+        self.wait_reading("time", f"the clock at {seconds} s or more",
+                          lambda value: clock_seconds(value) >= seconds, timeout)
 
     def wait_clock_tick(self):
         """Waits, during a run, for the program's clock to write its next second: what the
         program was handed before it, it has counted by then."""
         shown = self.field("time")
-        wait_for("the next clock tick", lambda: self.field("time") != shown)
+        self.wait_reading("time", "the next clock tick", lambda value: value != shown)
+
+    def wait_reading(self, name, what, accept, timeout=TIMEOUT):
+        """Waits until accept takes what the field reads; a time-out says what it read, and
+        when."""
+        start, reads, last = time.monotonic(), [], [0.0, 0]
+
+        def read():
+            value = self.field(name)
+            last[:] = time.monotonic() - start, last[1] + 1
+            if not reads or reads[-1][1] != value:
+                reads.append((last[0], value))
+            return accept(value)
+
+        try:
+            wait_for(what, read, timeout)
+        except AssertionError:
+            seen = ", ".join(f"{value!r} from {at:.1f} s" for at, value in reads[-6:])
+            raise AssertionError(f"timed out waiting for {what}: {name} read {seen}; "
+                                 f"{last[1]} reads, the last at {last[0]:.1f} s") from None
+
+    def wait_for_keys(self, caption=None):
+        """Waits until the window of that caption, or the main window (the program's first),
+        has the keyboard: a desktop hands it over some time after a window has come or gone,
+        and a key sent before then reaches nobody."""
+
+        def active():
+            tops = [t for t in self.top_levels() if caption in (None, t.name)][:1]
+            return tops and tops[0].getState().contains(pyatspi.STATE_ACTIVE)
+
+        wait_for(f"{caption or 'the main window'} active", active)
 
     def find(self, role, name):
         """The program's accessible object with this role and name, once it exists."""
@@ -406,15 +473,21 @@ class Tapvale:
     def main_window_buttons(self):
         """The buttons of the main window, its caption's among them, by name."""
         name = self.window_name(self.window)
-        top = next(t for t in self.accessible() if t.name == name)
+        top = next(t for t in self.top_levels() if t.name == name)
         return {b.name: b for b in descendants(top, pyatspi.ROLE_PUSH_BUTTON)}
 
     def dialogs(self):
-        return [a for a in self.accessible() if a.getRole() in (pyatspi.ROLE_DIALOG,
-                                                               pyatspi.ROLE_ALERT)]
+        return [a for a in self.top_levels() if a.getRole() in (pyatspi.ROLE_DIALOG,
+                                                                pyatspi.ROLE_ALERT)]
 
     def exit_status(self, timeout=TIMEOUT):
         return xserver.exit_status(self.app, timeout)
+
+
+def clock_seconds(text):
+    """The seconds that the clock's text shows, or -1 for any other text."""
+    shown = re.fullmatch(r"时间：(\d+)分(\d+)秒", text or "")
+    return int(shown[1]) * 60 + int(shown[2]) if shown else -1
 
 
 def faketime_library():

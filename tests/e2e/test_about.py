@@ -15,7 +15,7 @@ class AboutTest(unittest.TestCase):
     def test_about_box_opens_from_the_window_menu_during_a_run(self):
         with Tapvale() as app:
             app.key("Return")
-            app.wait_field("time", "时间：0分1秒")
+            app.wait_clock(1)
 
             app.click_accessible(app.find(pyatspi.ROLE_IMAGE, "窗口菜单"))
             menu = wait_for("the window menu",

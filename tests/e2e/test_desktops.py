@@ -16,7 +16,7 @@ from desktops import (HEIGHT, WIDTH, BareX, DockOnTheOtherMonitor, DockOnTheOthe
                       WaylandDesktop, XftDpi192)
 import session_desktops
 from session_desktops import KWin, Mutter
-from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, FIELDS, descendants, text_of, wait_for
+from tapvale_e2e import CLIENT_HEIGHT, CLIENT_WIDTH, FIELDS, descendants, wait_for
 from test_input import type_pinyin_into_a_field_during_a_run, with_ibus
 
 BORDER, CAPTION = 1, 26
@@ -96,16 +96,6 @@ class DesktopCases:
         return wait_for("the About box", lambda: [
             w for w in app.windows() if app.window_name(w) == ABOUT_CAPTION])[0]
 
-    def wait_for_keys(self, app, caption=None):
-        """Waits until the window of that caption, or the main window (the program's first),
-        has the keyboard: a desktop hands it over some time after a box has come or gone."""
-
-        def active():
-            tops = [t for t in app.accessible() if caption in (None, t.name)][:1]
-            return tops and tops[0].getState().contains(pyatspi.STATE_ACTIVE)
-
-        wait_for(f"{caption or 'the main window'} active", active)
-
     def caption_buttons(self, app, caption):
         dialog = wait_for(caption, lambda: [d for d in app.dialogs() if d.name == caption])[0]
         return {b.name: b for b in descendants(dialog, pyatspi.ROLE_PUSH_BUTTON)}
@@ -163,7 +153,7 @@ class DesktopCases:
         the drag and Esc ends the drag, not the program; afterwards the keys count again."""
         with self.DESKTOP() as app:
             app.key("Return")
-            app.wait_field("time", "时间：0分1秒")
+            app.wait_clock(1)
             start = app.geometry(app.window)[:2]
             self.drag_caption(app, app.window, (100, 60),
                               while_held=lambda: app.key("q", "w", "Escape"))
@@ -171,8 +161,7 @@ class DesktopCases:
                 wait_for("Esc to put the window back",
                          lambda: app.geometry(app.window)[:2] == start)
             app._locate_client_area()
-            seen = app.field("time")
-            app.wait_field("time", "时间：0分" + str(int(seen[5:-1]) + 1) + "秒")
+            app.wait_clock_tick()
             self.assertIsNone(app.app.poll(), "Esc ended the program")
             self.assertEqual(app.field("typed"), "打字数：0个", "keys during the drag counted")
             app.key("q")
@@ -183,7 +172,7 @@ class DesktopCases:
         them, move nothing and leave the keys to the game."""
         with self.DESKTOP() as app:
             app.key("Return")
-            app.wait_field("time", "时间：0分1秒")
+            app.wait_clock(1)
             place = app.geometry(app.window)
             for typed in range(1, 6):
                 # A new point each time: xdotool waits long for a move to where the pointer is.
@@ -215,31 +204,30 @@ class DesktopCases:
             # The keys are the game's again once the move is over.
             app._locate_client_area()
             app.key("Return")
-            app.wait_field("time", "时间：0分1秒")
+            app.wait_clock(1)
 
     def test_about_box_during_a_run(self):
         with self.DESKTOP() as app:
             app.key("Return")
-            app.wait_field("time", "时间：0分1秒")
+            app.wait_clock(1)
             about = self.open_about(app)
             self.assertBoxBehaves(app, about, ABOUT_CAPTION, ABOUT_SIZE)
 
             app.key("q", "w")
-            seen = app.field("time")
-            app.wait_field("time", "时间：0分" + str(int(seen[5:-1]) + 1) + "秒")
+            app.wait_clock_tick()
             self.assertEqual(app.field("typed"), "打字数：0个", "keys in the box were counted")
 
             app.click_accessible(self.caption_buttons(app, ABOUT_CAPTION)["关闭"])
             wait_for("the box to close", lambda: about not in app.windows())
-            self.wait_for_keys(app)
+            app.wait_for_keys()
             app.key("q")
             app.wait_field("typed", "打字数：1个")
 
             about = self.open_about(app)
-            self.wait_for_keys(app, ABOUT_CAPTION)
+            app.wait_for_keys(ABOUT_CAPTION)
             app.key("alt+F4")
             wait_for("Alt+F4 to close the box", lambda: about not in app.windows())
-            self.wait_for_keys(app)
+            app.wait_for_keys()
             app.key("q")
             app.wait_field("typed", "打字数：2个")
 
@@ -252,13 +240,13 @@ class DesktopCases:
             self.assertBoxBehaves(app, box, "Tapvale", app.geometry(box)[2:])
             app.click_accessible(self.caption_buttons(app, "Tapvale")["关闭"])
             wait_for("the box to close", lambda: box not in app.windows())
-            self.wait_for_keys(app)
+            app.wait_for_keys()
 
             # The keys are the main window's again: Enter on 开始 runs once more.
             app.key("Return")
             box = wait_for("the next summary", lambda: [w for w in app.windows()
                                                         if app.window_name(w) == "Tapvale"])[0]
-            self.wait_for_keys(app, "Tapvale")
+            app.wait_for_keys("Tapvale")
             app.key("alt+F4")
             wait_for("Alt+F4 to close the box", lambda: box not in app.windows())
             self.assertIsNone(app.app.poll())
@@ -278,7 +266,7 @@ class BareXTest(DesktopCases, unittest.TestCase):
             app.key("q", "w", "Escape")
             wait_for("Esc to put the window back", lambda: app.geometry(app.window) == start)
             app.button(False)
-            app.wait_field("time", "时间：0分2秒")
+            app.wait_clock(2)
             self.assertEqual(app.field("typed"), "打字数：0个")
             self.assertIsNone(app.app.poll(), "Esc ended the program")
 
@@ -286,7 +274,7 @@ class BareXTest(DesktopCases, unittest.TestCase):
         with HostileClient() as app:
             self.assertCentred((0, 0, WIDTH, HEIGHT), app.geometry(app.window), "main window")
             app.key("Return")
-            app.wait_field("time", "时间：0分1秒")
+            app.wait_clock(1)
             self.assertIsNone(app.app.poll())
 
 
@@ -316,6 +304,7 @@ class ScaledScreensTest(unittest.TestCase):
         width = app.geometry(box)[2] / app.SCALE
         app.click_screen(*app.to_screen(box, width - BORDER - 3 - 10, BORDER + CAPTION // 2))
         wait_for("the box to close", lambda: box not in app.windows())
+        app.wait_for_keys()
 
     def open_about(self, app):
         """From the window menu a right click on the caption opens, at the pointer: on the
@@ -388,13 +377,12 @@ class MinimiseCases:
     def test_minimise_and_restore_during_a_run(self):
         with self.DESKTOP() as app:
             app.key("Return")
-            app.wait_field("time", "时间：0分1秒")
+            app.wait_clock(1)
             place = app.geometry(app.window)
-            clock = app.fields()["time"]
             app.click_accessible(app.find(pyatspi.ROLE_PUSH_BUTTON, "最小化"))
             wait_for("the window minimised", lambda: app.minimised(app.window))
             # The run goes on while nobody sees it.
-            wait_for("the clock to go on", lambda: int(text_of(clock)[5:-1]) >= 3)
+            app.wait_clock(3)
             app.unminimise(app.window)
             wait_for("the window back in its place",
                      lambda: not app.minimised(app.window) and

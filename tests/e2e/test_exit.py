@@ -16,7 +16,7 @@ def click_close_button(app):
 
 def escape_during_a_run(app):
     app.key("Return")
-    app.wait_field("time", "时间：0分1秒")
+    app.wait_clock(1)
     app.key("Escape")
 
 

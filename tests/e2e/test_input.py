@@ -96,7 +96,7 @@ def start_slow_run(app):
     """Starts a run in which no letter falls far enough to be missed."""
     app.set_field("interval", "60000")
     app.click_button("start")
-    app.wait_field("time", "时间：0分1秒")
+    app.wait_clock(1)
 
 
 def start_afresh(app):

@@ -15,7 +15,7 @@ BURST = 3000
 
 def start(app):
     app.key("Return")  # the focus is on 开始
-    app.wait_field("time", "时间：0分1秒")
+    app.wait_clock(1)
 
 
 def typed_at_each_second(app):
@@ -78,7 +78,7 @@ class KeysTest(unittest.TestCase):
         for keys in ("shift+Return", "ctrl+Return", "ctrl+shift+KP_Enter"):
             with self.subTest(keys), Tapvale() as app:
                 app.key(keys)
-                app.wait_field("time", "时间：0分1秒")
+                app.wait_clock(1)
 
     def test_menu_key_counts_once_in_a_field_and_on_a_button(self):
         with Tapvale() as app:

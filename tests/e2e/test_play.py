@@ -1,15 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The window as it opens, and a practice run on the playfield: start, fall, hit."""
 
-import re
 import unittest
 
 from PIL import Image
 from Xlib import X
 
 from tapvale_e2e import (CLIENT_HEIGHT, CLIENT_WIDTH, FALL_STEP, IDLE_TEXTS, LANE_COUNT, LETTER_COLOURS,
-                         OPENING_LETTERS, SOURCE_DIR, TILE_TOP, Tapvale, hit_letter,
-                         opening_letters, text_of, wait_for)
+                         OPENING_LETTERS, SOURCE_DIR, TILE_TOP, Tapvale, clock_seconds,
+                         hit_letter, opening_letters, text_of, wait_for)
 
 
 def colours(letters):
@@ -29,8 +28,7 @@ def started(app):
 
 def elapsed_seconds(app):
     """The seconds of the run that the time field shows."""
-    minutes, seconds = re.fullmatch(r"时间：(\d+)分(\d+)秒", app.field("time")).groups()
-    return 60 * int(minutes) + int(seconds)
+    return clock_seconds(app.field("time"))
 
 
 def after_next_fall(app, lane=0):

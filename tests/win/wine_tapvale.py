@@ -232,7 +232,8 @@ class WineTapvale:
     # input
 
     def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], env=self.prefix.env, check=True)
+        subprocess.run(["xdotool", *args], env=self.prefix.env, check=True,
+                       timeout=2 * TIMEOUT)
 
     def key(self, *keys):
         self.xdotool("key", "--delay", "30", *keys)
