@@ -7,7 +7,10 @@ window's size and a 开始 button (bench/page_floor.html), loaded in turn with t
     PYTHONPATH=tests page.py --exe build-bench/Tapvale --page build-web/page [--rounds N]
 
 bench/page builds both and runs it so. The page loads in a headless Chromium that is already
-running, with its cache off, as a player's browser loads it from a link."""
+running, with its cache off, as a player's browser loads it from a link the first time: before
+each load the browser forgets the service worker and the files it kept from the load before. A
+second series, for information, loads it again and again as a player who comes back does,
+from what its service worker keeps."""
 
 import argparse
 import gzip
@@ -21,6 +24,7 @@ from report import Report, median
 from scales import spread
 from startup import StartupRun
 from tapvale_support import page_browser, xserver
+from tapvale_support.xserver import wait_for
 from xwatch import XWatch
 
 SCREEN = "1280x1024x24"
@@ -76,9 +80,22 @@ class Browser:
         self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
 
     def page(self):
-        """Request to first paint, and to the window open and painted, in ms."""
+        """A first visit's request to first paint, and to the window open and painted, in ms."""
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
+            "origin": self.server.url.rstrip("/"), "storageTypes": "service_workers,cache_storage"})
+        return self.visit()
+
+    def visit(self):
+        """Request to first paint, and to the window open and painted, in ms, from what the
+        page's service worker kept where it has one."""
         first, opened = load(self.driver, self.server.url)
         return first, max(first, opened)
+
+    def keep_page(self):
+        """Loads the page until its service worker serves it."""
+        self.visit()
+        wait_for("the page's service worker",
+                 lambda: self.driver.execute_script("return !!navigator.serviceWorker.controller"))
 
     def floor(self):
         return first_paint(self.driver, self.floor_server.url)
@@ -90,27 +107,35 @@ class Browser:
         shutil.rmtree(self.floor_dir, ignore_errors=True)
 
 
+def in_turn(browser, visit, rounds, log):
+    """(page painted, floor painted) in ms for each round, the order turning round."""
+    got = []
+    for n in range(rounds):
+        if n % 2 == 0:
+            opened, floor = visit()[1], browser.floor()
+        else:
+            floor, opened = browser.floor(), visit()[1]
+        got.append((opened, floor))
+        log(f"page: round {n + 1}/{rounds}")
+    return got
+
+
 def against_floor(page, rounds, log=lambda text: None):
-    """Lists of (page painted, floor painted) in ms, loaded in turn, the order turning round."""
+    """Lists of (page painted, floor painted) in ms: first visits, then visits that come back."""
     browser = Browser(page)
     try:
         browser.page()
         browser.floor()  # warm-up
-        got = []
-        for n in range(rounds):
-            if n % 2 == 0:
-                opened, floor = browser.page()[1], browser.floor()
-            else:
-                floor, opened = browser.floor(), browser.page()[1]
-            got.append((opened, floor))
-            log(f"page: round {n + 1}/{rounds}")
-        return got
+        first = in_turn(browser, browser.page, rounds, log)
+        browser.keep_page()
+        return first, in_turn(browser, browser.visit, rounds, log)
     finally:
         browser.close()
 
 
-def report(report_table, page, got):
+def report(report_table, page, series):
     """Adds the page's rows to a Report."""
+    got, again = series
     files = page_files(page)
     raw = sum(p.stat().st_size for p in files)
     ratios = [p / f for p, f in got]
@@ -119,6 +144,9 @@ def report(report_table, page, got):
                      f"<= {PAGE_VS_FLOOR}", median(ratios) <= PAGE_VS_FLOOR)
     report_table.add("page / one-div page: request to painted, median",
                      f"{median([p for p, _ in got]):.0f} / {median([f for _, f in got]):.0f} ms")
+    report_table.add("page coming back, from its service worker / one-div page: median (spread)",
+                     f"{spread([p / f for p, f in again])}, "
+                     f"{median([p for p, _ in again]):.0f} / {median([f for _, f in again]):.0f} ms")
     report_table.add("page: what a browser at one device pixel per pixel fetches",
                      f"{len(files)} files, {raw / 1024:.0f} KiB")
 

@@ -4,9 +4,12 @@
 #include "res/resource_ids.h"
 #include "win/art_ids.h"
 #include "win/density.h"
+#include "win/qoi_image.h"
 #include "win/resample.h"
 
+#include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -27,26 +30,25 @@ BITMAPINFO TopDown32(int width, int height) {
     return info;
 }
 
-Pixels ReadPixels(HBITMAP bitmap) {
-    BITMAP shape{};
-    GetObjectW(bitmap, sizeof(shape), &shape);
-    Pixels pixels{shape.bmWidth, shape.bmHeight, {}};
-    pixels.data.resize(static_cast<std::size_t>(shape.bmWidth) *
-                       static_cast<std::size_t>(shape.bmHeight));
-    BITMAPINFO info = TopDown32(shape.bmWidth, shape.bmHeight);
-    HDC screen = GetDC(nullptr);
-    GetDIBits(screen, bitmap, 0, static_cast<UINT>(shape.bmHeight), pixels.data.data(), &info,
-              DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    return pixels;
+// The stored image with the id, or an empty span where there is none.
+std::span<const std::uint8_t> StoredImage(int id) {
+    HRSRC found = FindResourceW(Instance(), MAKEINTRESOURCEW(id), RT_RCDATA);
+    HGLOBAL loaded = found ? LoadResource(Instance(), found) : nullptr;
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes) {
+        return {};
+    }
+    return {static_cast<const std::uint8_t*>(bytes), SizeofResource(Instance(), found)};
 }
 
-HBITMAP MakeBitmap(const Pixels& pixels) {
-    BITMAPINFO info = TopDown32(pixels.width, pixels.height);
+// A bitmap of the pixels that write fills in, width x height, top row first.
+template <typename Write> HBITMAP MakeBitmap(int width, int height, Write write) {
+    BITMAPINFO info = TopDown32(width, height);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap) {
-        std::memcpy(bits, pixels.data.data(), pixels.data.size() * sizeof(pixels.data[0]));
+    if (bitmap && !write(static_cast<std::uint32_t*>(bits))) {
+        DeleteObject(bitmap);
+        return nullptr;
     }
     return bitmap;
 }
@@ -54,19 +56,27 @@ HBITMAP MakeBitmap(const Pixels& pixels) {
 } // namespace
 
 HBITMAP LoadArt(int id, int dpi) {
-    if (dpi <= BASE_DPI) {
-        return LoadBitmapW(Instance(), MAKEINTRESOURCEW(id));
+    const std::span<const std::uint8_t> image = StoredImage(dpi <= BASE_DPI ? id : id + DENSE_ART);
+    const QoiSize size = QoiImageSize(image);
+    if (size.width == 0) {
+        return nullptr;
     }
-    HBITMAP dense = LoadBitmapW(Instance(), MAKEINTRESOURCEW(id + DENSE_ART));
-    if (dpi == DENSE_DPI || !dense) {
-        return dense;
+    if (dpi <= BASE_DPI || dpi == DENSE_DPI) {
+        return MakeBitmap(size.width, size.height,
+                          [&](std::uint32_t* bits) { return DecodeQoiImage(image, bits); });
     }
-    const Pixels drawn = ReadPixels(dense);
-    DeleteObject(dense);
-    return MakeBitmap(ResampleByArea(drawn, MulDiv(drawn.width, dpi, DENSE_DPI),
-                                     MulDiv(drawn.height, dpi, DENSE_DPI)));
+    Pixels drawn{size.width, size.height, {}};
+    drawn.data.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+    if (!DecodeQoiImage(image, drawn.data.data())) {
+        return nullptr;
+    }
+    const Pixels shown = ResampleByArea(drawn, MulDiv(drawn.width, dpi, DENSE_DPI),
+                                        MulDiv(drawn.height, dpi, DENSE_DPI));
+    return MakeBitmap(shown.width, shown.height, [&](std::uint32_t* bits) {
+        std::memcpy(bits, shown.data.data(), shown.data.size() * sizeof(shown.data[0]));
+        return true;
+    });
 }
-
 HICON LoadAppIcon(int dpi) {
     const int size = SystemMetricAt(SM_CXICON, dpi);
     return static_cast<HICON>(

@@ -63,7 +63,6 @@ CPracticeDlg::~CPracticeDlg() {
         DeleteObject(image);
     }
     DeleteObject(m_background);
-    DeleteObject(m_backgroundImage);
     DestroyIcon(m_hIcon);
 }
 
@@ -246,9 +245,7 @@ void CPracticeDlg::OnDensityChanged() {
     DestroyIcon(replacedIcon);
     SetButtonImages();
     DeleteObject(m_background);
-    DeleteObject(m_backgroundImage);
     m_background = nullptr;
-    m_backgroundImage = nullptr;
     const auto letterImages = std::exchange(m_letterImages, {});
     for (int lane = 0; lane < LANE_COUNT; ++lane) {
         if (m_tileLetters[lane]) {
@@ -292,8 +289,10 @@ bool CPracticeDlg::OnSysCommand(UINT id) {
 
 HBRUSH CPracticeDlg::BackgroundBrush() {
     if (!m_background) {
-        m_backgroundImage = LoadArt(IDB_BACKGROUND, m_dpi);
-        m_background = CreatePatternBrush(m_backgroundImage);
+        // The brush keeps a copy of the image, so the window holds the background once.
+        HBITMAP image = LoadArt(IDB_BACKGROUND, m_dpi);
+        m_background = CreatePatternBrush(image);
+        DeleteObject(image);
     }
     return m_background;
 }

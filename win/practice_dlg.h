@@ -88,7 +88,6 @@ private:
     HWND m_editErrors = nullptr;
     HICON m_hIcon = nullptr;
     std::array<HBITMAP, 3> m_buttonImages{};
-    HBITMAP m_backgroundImage = nullptr;
     HBRUSH m_background = nullptr;
     // The member of each control, in binding order.
     static const std::array<std::pair<int, HWND CPracticeDlg::*>, 11> BINDINGS;

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page as an installed web app, in headless Chromium: no installability errors, every
-image of a run loaded before the window opens, and a whole run played again with the server
-gone, from what the service worker kept.
+image of a run loaded once, right after the window opens and never during the run, and a whole
+run played again with the server gone, from what the service worker kept.
 
 Needs the page and the packages of tools/packages-web-test.txt (tools/web --test --build-only)."""
 
@@ -84,15 +84,18 @@ class OfflineTest(unittest.TestCase):
         manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
         self.assertEqual(manifest["errors"], [])
 
-    def test_letters_loaded_before_the_window_opens(self):
-        """A run's letters are all there when the window opens: none is asked for after it."""
+    def test_letters_loaded_once_after_the_window_opens(self):
+        """Each letter comes once, after the window has opened and before a run needs it; the
+        run asks for none."""
         recording = page_browser.serve(PAGE_DIR, handler=RecordingHandler)
         self.addCleanup(recording.shutdown)
         load(recording.url)
-        opened = len(RecordingHandler.asked)
+        letters = lambda: [path for path in RecordingHandler.asked if "letter_" in path]
+        wait_for("the letters", lambda: len(letters()) >= 26)
+        before_the_run = letters()
         play_a_run()
-        self.assertEqual([path for path in RecordingHandler.asked[opened:] if "letter_" in path], [])
-        self.assertEqual(len([path for path in RecordingHandler.asked if "letter_" in path]), 26)
+        self.assertEqual(letters(), before_the_run)
+        self.assertEqual(len(set(before_the_run)), 26)
         self.assertEqual(js("return window.tapvaleWatch.failed"), 0)
 
     def test_a_whole_run_offline(self):

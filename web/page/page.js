@@ -40,7 +40,6 @@ let reportOpen = false; // the engine waits in the summary box: nothing may call
 let latinLayoutMoved = false;
 let dense = false;     // more than one device pixel per window pixel: the @2x artwork
 let fitScale = 1;      // the window's size on the page against its own
-const preloaded = [];  // the artwork the window shows, kept decoded
 
 function now() {
     return new Date();
@@ -93,20 +92,24 @@ function image(name, className, parent) {
     return img;
 }
 
-// Every image the window can show, loaded and decoded before it needs them: a letter that
-// appears is on the screen at once, and a run goes on without the network.
-const WINDOW_ART = ["background", "button_start", "button_stop", "button_exit", "tapvale-16", "tapvale-32"];
+// The images of the window's first view, and the others: a run's letters and the About box's
+// icon. Each is loaded and decoded before it is needed, the others right after the window's
+// first paint, so that a letter that appears is on the screen at once and a run goes on
+// without the network.
+const FIRST_VIEW_ART = ["background", "button_start", "button_stop", "button_exit", "tapvale-16"];
+const LATER_ART = ["tapvale-32", ...Array.from({length: 26}, (_, i) => `letter_${String.fromCharCode(0x61 + i)}`)];
+const loadedArt = new Map(); // file -> the promise of its decoded image, which keeps it
+let laterArtWanted = false;  // the window has been painted: each density's other images too
 
-function preloadArtwork(twice) {
-    const names = [...WINDOW_ART];
-    for (let letter = "a".charCodeAt(0); letter <= "z".charCodeAt(0); ++letter) {
-        names.push(`letter_${String.fromCharCode(letter)}`);
-    }
+function loadArtwork(names, twice) {
     return Promise.all(names.map((name) => {
-        const img = new Image();
-        img.src = artworkFile(name, twice);
-        preloaded.push(img);
-        return img.decode().catch(() => {});
+        const file = artworkFile(name, twice);
+        if (!loadedArt.has(file)) {
+            const img = new Image();
+            img.src = file;
+            loadedArt.set(file, img.decode().catch(() => {}).then(() => img));
+        }
+        return loadedArt.get(file);
     }));
 }
 
@@ -685,11 +688,10 @@ function onKeyDown(event) {
 
 // --- Fitting the viewport ---
 
-const shownDensities = new Map(); // each density's artwork, loaded once
-
 function setDense(twice) {
-    if (!shownDensities.has(twice)) {
-        shownDensities.set(twice, preloadArtwork(twice));
+    loadArtwork(FIRST_VIEW_ART, twice);
+    if (laterArtWanted) {
+        loadArtwork(LATER_ART, twice);
     }
     if (twice === dense) {
         return;
@@ -797,13 +799,22 @@ setDense(devicePixelRatio > 1);
 if (location.protocol === "file:") {
     notice("unserved"); // a browser loads no engine from a file
 } else {
-    if ("serviceWorker" in navigator) {
-        navigator.serviceWorker.register("offline.js").catch(() => {});
-    }
-    Promise.all([TapvaleModule({page}), shownDensities.get(dense)]).then(([module]) => {
+    Promise.all([TapvaleModule({page}), loadArtwork(FIRST_VIEW_ART, dense)]).then(([module]) => {
         engine = module;
         openWindow();
         document.body.dataset.ready = "true";
         performance.mark("tapvale-window-open");
+        // A timeout queued in the frame's callback runs once the frame has been painted.
+        requestAnimationFrame(() => setTimeout(afterFirstPaint));
     });
+}
+
+// What the first view does not show waits for its paint: the other images, and the service
+// worker, which fetches every file of the page to keep it for use without the network.
+function afterFirstPaint() {
+    laterArtWanted = true;
+    loadArtwork(LATER_ART, dense);
+    if ("serviceWorker" in navigator) {
+        navigator.serviceWorker.register("offline.js").catch(() => {});
+    }
 }
