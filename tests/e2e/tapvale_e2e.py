@@ -324,7 +324,7 @@ class Tapvale:
         self.click(x + 20, y + 9)
         self.key("ctrl+a", "BackSpace")
         self.xdotool("type", "--delay", "12", text)
-        wait_for(f"{name} to read {text!r}", lambda: self.field(name) == text)
+        self.wait_field(name, text)
 
     # pixels
 
