@@ -37,10 +37,9 @@ class ScreenReaderTest(unittest.TestCase):
         # A long fall interval: however slowly the reader speaks, no letter reaches the bottom
         # and comes back as news of its own.
         self.app.set_field("interval", "10000")
+        self.hear("Tab", then="开始 push button.")
         # All ten at the start, in lane order, then each lane's next letter as it comes.
-        self.app.click_button("start")
-        self.heard = self.reader.wait_said(f"notification {' '.join(OPENING_LETTERS)}.",
-                                           self.heard)
+        self.hear("Return", then=f"notification {' '.join(OPENING_LETTERS)}.")
         # What the reader's review of the window finds over the lanes at any moment.
         lanes = self.app.find(pyatspi.ROLE_LABEL, " ".join(OPENING_LETTERS))
         self.assertTrue(lanes.getState().contains(pyatspi.STATE_SHOWING))
