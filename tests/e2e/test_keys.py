@@ -3,7 +3,6 @@
 
 import itertools
 import re
-import time
 import unittest
 
 from Xlib import X
@@ -52,14 +51,20 @@ class KeysTest(unittest.TestCase):
             window = app.x.create_resource_object("window", app.window)
             window.change_attributes(event_mask=X.KeyPressMask)
             app.x.sync()
-            app.xdotool("keydown", "q")
-            time.sleep(1.5)
-            app.xdotool("keyup", "q")
-            app.x.sync()
             presses = 0
-            while app.x.pending_events():
-                presses += app.x.next_event().type == X.KeyPress
-            self.assertGreater(presses, 10)
+
+            def delivered():
+                nonlocal presses
+                app.x.sync()
+                while app.x.pending_events():
+                    presses += app.x.next_event().type == X.KeyPress
+                return presses
+
+            # Held until the server has repeated it ten times, however slowly it does so.
+            app.xdotool("keydown", "q")
+            wait_for("the key to repeat", lambda: delivered() > 10)
+            app.xdotool("keyup", "q")
+            delivered()
             app.wait_field("typed", f"打字数：{presses}个")
 
     def test_alt_letters_and_f10_count_nothing(self):
